@@ -1,6 +1,7 @@
 #include "store/des.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -69,13 +70,38 @@ constexpr std::uint8_t kSBoxes[8][4][16] = {
 
 constexpr char kUpperHex[] = "0123456789ABCDEF";
 
+// The block loop works on fixed buffers; the public operations wrap the same helpers.
 template <std::size_t N>
-std::string permute(const std::string& in, const int (&table)[N]) {
-    std::string out(N, '0');
+void permuteInto(const char* in, const int (&table)[N], char* out) {
     for (std::size_t i = 0; i < N; ++i) {
         out[i] = in[table[i] - 1];
     }
+}
+
+template <std::size_t N>
+std::string permute(const std::string& in, const int (&table)[N]) {
+    std::string out(N, '0');
+    permuteInto(in.data(), table, out.data());
     return out;
+}
+
+void xorInto(const char* a, const char* b, std::size_t length, char* out) {
+    for (std::size_t i = 0; i < length; ++i) {
+        out[i] = (a[i] == b[i]) ? '0' : '1';
+    }
+}
+
+void substituteInto(const char* bits48, char* out32) {
+    for (int box = 0; box < 8; ++box) {
+        const char* six = bits48 + box * 6;
+        const int row = ((six[0] == '1') << 1) | (six[5] == '1');
+        const int column = ((six[1] == '1') << 3) | ((six[2] == '1') << 2) |
+                           ((six[3] == '1') << 1) | (six[4] == '1');
+        const unsigned value = kSBoxes[box][row][column];
+        for (int bit = 0; bit < 4; ++bit) {
+            out32[box * 4 + bit] = ((value >> (3 - bit)) & 1) ? '1' : '0';
+        }
+    }
 }
 
 void appendByteBits(std::string& bits, unsigned char byte) {
@@ -116,33 +142,47 @@ bool isDegenerate(const std::string& keyBits) {
     return uniform(0) && uniform(32);
 }
 
-bool prepareKeys(const std::string& key, DES::RoundKeys& encipherKeys,
-                 DES::RoundKeys& decipherKeys) {
-    std::string keyBits;
-    if (DES::checkValidKey(key, DES::kKeyAsText, keyBits) != DES::kKeyValid) {
-        return false;
+struct KeySchedule {
+    bool valid = false;
+    DES::RoundKeys encipher;
+    DES::RoundKeys decipher;
+};
+
+// Every cell uses the same key, and a HUD reads cells every frame: the schedule of the last key
+// is kept per thread rather than derived again for each cell.
+const KeySchedule& scheduleFor(const std::string& key) {
+    thread_local std::string cachedKey;
+    thread_local KeySchedule cached;
+    thread_local bool filled = false;
+    if (!filled || key != cachedKey) {
+        std::string keyBits;
+        cached.valid = DES::checkValidKey(key, DES::kKeyAsText, keyBits) == DES::kKeyValid;
+        if (cached.valid) {
+            DES::genAllSubKey(keyBits, cached.encipher, cached.decipher);
+        }
+        cachedKey = key;
+        filled = true;
     }
-    DES::genAllSubKey(keyBits, encipherKeys, decipherKeys);
-    return true;
+    return cached;
 }
 
 }  // namespace
 
 std::string DES::DES_Encryption(const std::string& key, const std::string& plain) {
-    RoundKeys encipherKeys, decipherKeys;
-    if (!prepareKeys(key, encipherKeys, decipherKeys)) {
+    const KeySchedule& schedule = scheduleFor(key);
+    if (!schedule.valid) {
         return {};
     }
-    return BinToHex_4Grouped(DESEncode(CStringToBit_64Grouped(plain), encipherKeys));
+    return BinToHex_4Grouped(DESEncode(CStringToBit_64Grouped(plain), schedule.encipher));
 }
 
 std::string DES::DES_Decrypt(const std::string& key, const std::string& cipherHex) {
-    RoundKeys encipherKeys, decipherKeys;
-    if (!prepareKeys(key, encipherKeys, decipherKeys)) {
+    const KeySchedule& schedule = scheduleFor(key);
+    if (!schedule.valid) {
         return {};
     }
     return HexToCString(
-        BinToHex_4Grouped(DESEncode(CStringInHexToBit_64Grouped(cipherHex), decipherKeys)));
+        BinToHex_4Grouped(DESEncode(CStringInHexToBit_64Grouped(cipherHex), schedule.decipher)));
 }
 
 int DES::checkValidKey(const std::string& key, int mode, std::string& keyBits) {
@@ -219,20 +259,27 @@ std::string DES::CStringInHexToBit_64Grouped(const std::string& hex) {
 }
 
 std::string DES::DESEncode(const std::string& bits, const RoundKeys& roundKeys) {
-    std::string out;
     const std::size_t blocks = bits.size() / 64;
-    out.reserve(blocks * 64);
+    std::string out(blocks * 64, '0');
     for (std::size_t block = 0; block < blocks; ++block) {
-        const std::string permuted = IPTransform(bits.substr(block * 64, 64));
-        std::string left = permuted.substr(0, 32);
-        std::string right = permuted.substr(32);
+        char halves[64];  // left half, then right half
+        permuteInto(bits.data() + block * 64, kInitialPermutation, halves);
+        char* left = halves;
+        char* right = halves + 32;
         for (int round = 0; round < 16; ++round) {
-            std::string f = PTransform(SBoxPass(xorSubKey(EExtension(right), roundKeys[round])));
-            std::string newRight = xorSubKey(left, f);
-            left = std::move(right);
-            right = std::move(newRight);
+            char expanded[48], mixed[48], substituted[32], f[32], newRight[32];
+            permuteInto(right, kExpansion, expanded);
+            xorInto(expanded, roundKeys[round].data(), 48, mixed);
+            substituteInto(mixed, substituted);
+            permuteInto(substituted, kPermutation, f);
+            xorInto(left, f, 32, newRight);
+            std::memcpy(left, right, 32);
+            std::memcpy(right, newRight, 32);
         }
-        out += IPRevTransform(right + left);
+        char swapped[64];
+        std::memcpy(swapped, right, 32);
+        std::memcpy(swapped + 32, left, 32);
+        permuteInto(swapped, kFinalPermutation, out.data() + block * 64);
     }
     return out;
 }
@@ -251,25 +298,13 @@ std::string DES::EExtension(const std::string& half32) {
 
 std::string DES::xorSubKey(const std::string& a, const std::string& b) {
     std::string out(a.size(), '0');
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        out[i] = (a[i] == b[i]) ? '0' : '1';
-    }
+    xorInto(a.data(), b.data(), a.size(), out.data());
     return out;
 }
 
 std::string DES::SBoxPass(const std::string& bits48) {
-    std::string out;
-    out.reserve(32);
-    for (int box = 0; box < 8; ++box) {
-        const char* six = bits48.data() + box * 6;
-        const int row = ((six[0] == '1') << 1) | (six[5] == '1');
-        const int column = ((six[1] == '1') << 3) | ((six[2] == '1') << 2) |
-                           ((six[3] == '1') << 1) | (six[4] == '1');
-        const unsigned value = kSBoxes[box][row][column];
-        for (int bit = 3; bit >= 0; --bit) {
-            out.push_back(((value >> bit) & 1) ? '1' : '0');
-        }
-    }
+    std::string out(32, '0');
+    substituteInto(bits48.data(), out.data());
     return out;
 }
 
