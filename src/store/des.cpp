@@ -129,7 +129,7 @@ std::string rotateLeft(const std::string& half, int count) {
     return half.substr(count) + half.substr(0, count);
 }
 
-// Both key halves give the schedule nothing to mix: every round key would be the same.
+// A key whose two 32-bit halves are each one repeated bit is refused, as the weakest of keys.
 bool isDegenerate(const std::string& keyBits) {
     auto uniform = [&](std::size_t from) {
         for (std::size_t i = from + 1; i < from + 32; ++i) {
