@@ -164,4 +164,18 @@ TEST_F(ContentTables, TheCurrentLevelIsHandedOutAsACopy) {
     EXPECT_EQ(data.getCurLevelData().name, "");
 }
 
+TEST_F(ContentTables, PlaneSelectionStaysInsideTheTable) {
+    CGlobalData data;
+    data.setSelectedPlayerID(3);
+    EXPECT_EQ(data.getSelectKind(), 3);
+    EXPECT_EQ(data.getSelectedPlayerIndex(), 3u);
+    for (unsigned outside : {6u, 100u, 0xFFFFFFFFu}) {
+        data.setSelectedPlayerID(outside);
+        EXPECT_EQ(data.getSelectKind(), 3) << outside;
+        EXPECT_EQ(data.getSelectedPlayerIndex(), 3u) << outside;
+    }
+    data.setSelectedPlayerID(5);
+    EXPECT_EQ(data.getSelectKind(), 5);
+}
+
 }  // namespace
