@@ -74,7 +74,7 @@ std::unique_ptr<engine::Screen> openScreen(bool gpu) {
     if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) {
         return nullptr;
     }
-    auto screen = engine::Screen::open({.windowWidth = 480, .windowHeight = 800});
+    auto screen = engine::Screen::open({.windowWidth = 480, .windowHeight = 800, .vsync = false});
     if (screen && screen->softwareRenderer()) {
         return nullptr;  // no GPU behind this display
     }
