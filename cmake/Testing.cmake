@@ -1,13 +1,5 @@
 include(GoogleTest)
 
-# gtest_discover_tests hands its PROPERTIES through several rounds of list expansion before
-# set_tests_properties sees them, and each round takes one level of escaping off: a list value
-# (several labels, several environment entries) needs its ';' escaped that deep (CMake 3.25).
-function(_vorlenk_escape_for_discovery out value)
-    string(REPLACE ";" "\\\\\\\\\\\\\\;" escaped "${value}")
-    set(${out} "${escaped}" PARENT_SCOPE)
-endfunction()
-
 # vorlenk_add_test(NAME SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable; each test case becomes a CTest test of its own (and so runs in a
 # process of its own). Labels: unit (the default), display (renders), jvm (starts a Java VM),
@@ -25,12 +17,21 @@ function(vorlenk_add_test name)
                                           vorlenk_warnings vorlenk_build_config)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    _vorlenk_escape_for_discovery(labels "${ARG_LABELS}")
-    _vorlenk_escape_for_discovery(environment "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "${environment}")
+        TEST_LIST ${name}_TESTS
+        PROPERTIES TIMEOUT 300)
+    # The discovery script flattens list-valued properties (a second label, a second variable),
+    # so those are set by a script of their own that runs after the tests are listed.
+    set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+    file(GENERATE OUTPUT ${properties_file} CONTENT
+"if(${name}_TESTS)
+  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\"
+                       ENVIRONMENT \"SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy\")
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # vorlenk_add_benchmark(NAME SOURCES ... [LIBS ...])

@@ -1,0 +1,36 @@
+#include "state/global_data.h"
+
+CGlobalData* CGlobalData::getSingleton() {
+    static CGlobalData* instance = new CGlobalData();
+    return instance;
+}
+
+CGlobalData::CGlobalData() {
+    planeLevelUnlock_.clear();
+    computeTotalScore();
+
+    levelTable_ = content_tables::buildLevelTable();
+    playerTable_ = content_tables::buildPlayerTable();
+    enemyTable_ = content_tables::buildEnemyTable();
+    armyTable_ = content_tables::buildArmyTable();
+
+    // Every road to a battle chooses the level and the plane first; until then the first of each
+    // is current, so that nothing reads an unset record.
+    currentLevel_ = levelTable_.front();
+    setSelectedPlayerID(0);
+
+    runScore_ = 0;
+    boostBombAccelerate_ = false;
+    boostWingman_ = false;
+    boostBlood_ = false;
+    boostInvincible_ = false;
+}
+
+void CGlobalData::setSelectedPlayerID(unsigned index) {
+    if (index >= playerTable_.size()) {
+        return;
+    }
+    selectedIndex_ = index;
+    selectedPlane_ = playerTable_[index];
+    selectedKind_ = selectedPlane_.kind;
+}
