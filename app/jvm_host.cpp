@@ -12,6 +12,7 @@
 #include "engine/jni/jni_helper.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen_saver.h"
+#include "engine/platform/window_size.h"
 #include "vorlenk/build_config.h"
 
 // The game's network-state entry, exported by the statistics upload. It is declared weak so that
@@ -79,6 +80,14 @@ void JNICALL keepScreenOn(JNIEnv*, jclass, jboolean on) {
     engine::setKeepScreenOn(on == JNI_TRUE);
 }
 
+jstring JNICALL windowPixelSize(JNIEnv* env, jclass) {
+    std::string text;
+    if (auto size = engine::openWindowPixelSize()) {
+        text = std::to_string(size->width) + "x" + std::to_string(size->height);
+    }
+    return engine::JniHelper::utf8ToJstring(env, text);
+}
+
 void JNICALL writeLog(JNIEnv* env, jclass, jint level, jstring tag, jstring text) {
     std::string tagText = engine::JniHelper::jstringToUtf8(env, tag);
     std::string lineText = engine::JniHelper::jstringToUtf8(env, text);
@@ -105,8 +114,10 @@ void registerGameNatives(JNIEnv* env) {
     static const JNINativeMethod toolMethods[] = {
         {const_cast<char*>("keepScreenOn"), const_cast<char*>("(Z)V"),
          reinterpret_cast<void*>(&keepScreenOn)},
+        {const_cast<char*>("windowPixelSize"), const_cast<char*>("()Ljava/lang/String;"),
+         reinterpret_cast<void*>(&windowPixelSize)},
     };
-    registerNatives(env, "com/zuq/vorlenk/Tool", toolMethods, 1);
+    registerNatives(env, "com/zuq/vorlenk/Tool", toolMethods, 2);
 
     static const JNINativeMethod logMethods[] = {
         {const_cast<char*>("nativeWrite"),
@@ -211,7 +222,7 @@ bool startJavaPart(const LauncherOptions& launcher) {
         ENGINE_LOGI(kTag, "running without Java (--no-java)");
         return false;
     }
-    // The game's design size, unless the window was given another one.
+    // The size the window is asked for, until it is open (the design size unless given).
     WindowSize window = launcher.window.value_or(WindowSize{480, 800});
     JvmStartOptions options;
     options.classPath = build::kJavaClassPath;

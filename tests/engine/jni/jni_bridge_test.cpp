@@ -119,3 +119,18 @@ TEST_F(JvmBridge, WakeLockKeepsTheDesktopScreenSaverOff) {
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+TEST_F(JvmBridge, ResolutionIsTheOpenWindowsPixelSize) {
+    vorlenk::testing::setJavaProperty("vorlenk.windowSize", "480x800");
+    EXPECT_EQ(JniHelper::callStaticStringMethod("com/zuq/vorlenk/Tool", "getPhoneResolution"),
+              "480x800");
+
+    ASSERT_EQ(SDL_setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    EXPECT_EQ(JniHelper::callStaticStringMethod("com/zuq/vorlenk/Tool", "getPhoneResolution"),
+              "360x640");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -35,9 +35,24 @@ public final class Tool {
                 System.getProperty("os.name", "") + " " + System.getProperty("os.arch", ""));
     }
 
-    /** The window's size in pixels, "WIDTHxHEIGHT", as the launcher reports it. */
+    /**
+     * The window's size in pixels, "WIDTHxHEIGHT": the open window's, else the size the launcher
+     * asked for.
+     */
     public static String getPhoneResolution() {
-        return property("vorlenk.phoneResolution", property("vorlenk.windowSize", ""));
+        String set = System.getProperty("vorlenk.phoneResolution");
+        if (set != null) {
+            return set;
+        }
+        try {
+            String open = windowPixelSize();
+            if (!open.isEmpty()) {
+                return open;
+            }
+        } catch (UnsatisfiedLinkError e) {
+            // Only the launcher provides the engine's window; fall back on the asked-for size.
+        }
+        return property("vorlenk.windowSize", "");
     }
 
     public static String getDBVersion() {
@@ -84,6 +99,9 @@ public final class Tool {
         String value = System.getProperty(name);
         return value != null ? value : fallback;
     }
+
+    /** Registered by the launcher: the open window's pixel size, or "" without a window. */
+    private static native String windowPixelSize();
 
     /** Registered by the launcher: turns the desktop's screen saver off (true) or on again. */
     private static native void keepScreenOn(boolean on);

@@ -28,7 +28,8 @@ public final class VorLenk {
             synchronized (VorLenk.class) {
                 if (!missingEntryLogged) {
                     missingEntryLogged = true;
-                    DesktopLog.warn("VorLenk", "the game has no network-state entry; notices are dropped");
+                    DesktopLog.warn("VorLenk",
+                            "the game has no network-state entry; notices are dropped");
                 }
             }
         }
