@@ -4,7 +4,7 @@
 
 #include "engine/jni/jvm_test_support.h"
 #include "identity_test_support.h"
-#include "store/Connect.h"
+#include "store/connect.h"
 
 // These run against a counting stand-in of the Java part's Tool (see java/).
 using vorlenk::testing::setJavaProperty;

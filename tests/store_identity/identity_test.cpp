@@ -5,7 +5,7 @@
 
 #include "engine/jni/jni_helper.h"
 #include "engine/jni/jvm_test_support.h"
-#include "store/Connect.h"
+#include "store/connect.h"
 
 using vorlenk::testing::javaPartJar;
 using vorlenk::testing::setJavaProperty;

@@ -5,10 +5,10 @@
 #include <string>
 
 // The statistics client of the save store. This header gathers the whole class; its operations
-// live in files by concern: ConnectIdentity.cpp holds the device and install texts.
+// live in files by concern: connect_identity.cpp holds the device and install texts.
 class Connect {
 public:
-    // ---- Device and install texts from the app's Java part (ConnectIdentity.cpp) ----
+    // ---- Device and install texts from the app's Java part (connect_identity.cpp) ----
     // Each is fetched anew on every call, on whichever thread calls. The empty text when the
     // Java part, its class or its method is missing, or when it gives null or an empty string;
     // callers apply their own defaults. These identify the device: never log them.

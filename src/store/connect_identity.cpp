@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/jni/jni_helper.h"
-#include "store/Connect.h"
+#include "store/connect.h"
 
 namespace {
 
