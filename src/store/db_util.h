@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,10 +15,18 @@ struct sqlite3;
 class UserInfoBean;
 class AirplaneInfoBean;
 class PlaneList;
+class ProjectInfoBean;
+class EveryDayStatisticBean;
+struct UserStruct;
+struct PlaneStruct;
 
 // The save file's path: the engine's writable folder followed by the file name. Empty until the
 // first database operation sets it; guarded by the store-wide lock.
 extern std::string DBPATH;
+
+// The current time in seconds when the start screen was built in this run of the app; 0 until
+// then (DBUtil::initEveryDayGameData sets it).
+extern int initGameData;
 
 // Row callback of DBUtil::execSelect: appends the row to the DBRows that data points to.
 int sqlite_callback(void* data, int columnCount, char** values, char** columnNames);
@@ -125,4 +135,60 @@ public:
     static int getPlaneInfoByID(const std::string& planeID, AirplaneInfoBean* bean);
 
     // Further records of the save file are declared in sections of their own below.
+
+    // ---- Install record, table "projectInfo" (db_project_info.cpp) ---------------------------
+
+    // 0 and the five plain texts of the first row in the bean; 1 when there is no row (bean
+    // untouched). A field whose cell fails its check reads as the empty text.
+    static int getProjectInfoFromDB(ProjectInfoBean* bean);
+    static int updateIsSendToDB(const std::string& text);
+    static int updateChargingIDToDB(const std::string& text);
+
+    // ---- Start-up and first-run rows (db_init.cpp) -------------------------------------------
+
+    // Opens the save file and creates and seeds each missing table, each table in one
+    // transaction. Returns the code of the last open or statement.
+    static int initDB();
+    // Insert the USERNUM player rows or the PLANENUM plane rows; the first failure stops.
+    static int initUserInfoFromStruct(const UserStruct* rows);
+    static int initPlaneInfoFromStruct(const PlaneStruct* rows);
+    // -1 without an install record; 0 when the Java part's database version sorts after the
+    // stored one (the file is older than the app); else 1.
+    static int isUploadDB();
+    static int addColumnInTable(const std::string& table, const std::string& column);
+
+    // ---- Daily statistics, table "everyDayInfo" (db_every_day.cpp) ---------------------------
+
+    // Seconds since 1970. The two time operations read this clock: tests set their own, null
+    // puts the system clock back.
+    using WallClock = std::int64_t (*)();
+    static void setWallClock(WallClock clock);
+    // Today's local date, "%d-%02d-%02d".
+    static std::string getCurrentSystemTimeString();
+    // The current time in whole seconds since 1970, as a signed 32-bit number.
+    static int getCurrentSystemTimeLong();
+
+    static int initEveryDayGameData();
+    // Makes sure today's row exists: 0 when it existed or was inserted, 1 when the insert failed.
+    static int initEveryDayStaticstic();
+    static int InsertEveryDayStaticstic(const std::string& date, int deepestPageNum,
+                                        int maxCheckpoint, const std::string& openPageNum,
+                                        int gameTime, int SimIsValid);
+    static int updateEveryDayStaticstic(const std::string& date, int deepestPageNum,
+                                        int maxCheckpoint, int openPageNum);
+    // Raise the day's deepest screen to n; a lower n, or a day without a row, writes nothing.
+    static int updateDeepestPageNum(int n);
+    static int updateDeepestPageNum(const std::string& date, int n);
+    static int updateMaxCheckpoint(int n);
+    static int updateMaxCheckpoint(const std::string& date, int n);
+    static int updateGameData(const std::string& date, int seconds);
+    // Today's gameTime becomes the seconds since initEveryDayGameData; nothing before that.
+    static int updateEveryDayGameData();
+    static int delEveryDayStaticstic(const std::string& date);
+    // 0 and the row's cells in the bean; 1 when there is no such row (bean untouched).
+    static int getEveryDayStatisticByGameDate(const std::string& date, EveryDayStatisticBean* bean);
+    static int getOneEveryDayStatistic(EveryDayStatisticBean* bean);
+    // One new bean per row, in query order.
+    static std::vector<std::unique_ptr<EveryDayStatisticBean>> getAllEveryDayStatistic();
+    static int getEveryDayStatisticSize();
 };

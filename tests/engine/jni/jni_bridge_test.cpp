@@ -1,10 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/jni/jni_helper.h"
 #include "engine/jni/jvm_test_support.h"
+#include "engine/platform/log.h"
 #include "engine/platform/screen_saver.h"
 
 using engine::JniHelper;
@@ -133,4 +136,21 @@ TEST_F(JvmBridge, ResolutionIsTheOpenWindowsPixelSize) {
               "360x640");
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(JvmBridge, NoticeWithoutTheGamesEntryIsDroppedWithOneLogLine) {
+    // This program has no network-state entry, so the host registered none.
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    engine::setLogSink([&](engine::LogLevel, const std::string& tag, const std::string& text) {
+        std::lock_guard<std::mutex> lock(linesMutex);
+        lines.push_back(tag + ": " + text);
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(
+            JniHelper::callStaticVoidMethod("com/zuq/vorlenk/VorLenk", "networkStateChanged"));
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "VorLenk: the game has no network-state entry; notices are dropped");
 }
