@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/platform/log.h"
 #include "engine/storage/settings_store.h"
 #include "state/global_data.h"
@@ -57,6 +55,7 @@ void CGlobalData::initProData() {
 void CGlobalData::loadProData() {
     engine::SettingsStore& store = settings();
     playerPoints_ = store.getInt(keys::kPlayerPoint);
+    loadUpgradeLevels();
     for (int levelId = 1; levelId <= kMissionCount; ++levelId) {
         levelPoints_[levelId - 1] = store.getInt(keys::levelPoint(levelId));
     }

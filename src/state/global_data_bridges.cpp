@@ -1,0 +1,78 @@
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/storage/settings_store.h"
+#include "state/global_data.h"
+#include "state/settings_keys.h"
+#include "store/airplane_info_bean.h"
+#include "store/db_util.h"
+#include "store/plane_list.h"
+#include "store/user_info_bean.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameState";
+
+// The plane list index of a plane id text ("1" to "6"), or -1 when the text is no number.
+int planeIndexOf(const std::string& planeId) {
+    errno = 0;
+    char* end = nullptr;
+    const long id = std::strtol(planeId.c_str(), &end, 10);
+    if (end == planeId.c_str() || errno == ERANGE || id < INT_MIN + 1 || id > INT_MAX) {
+        return -1;
+    }
+    return static_cast<int>(id) - 1;
+}
+
+}  // namespace
+
+UserInfoBean* CGlobalData::shareUserInfo() {
+    static UserInfoBean* const record = [] {
+        auto* bean = new UserInfoBean();
+        if (DBUtil::getUserInfoFromDB(bean) != 0) {
+            ENGINE_LOGW(kLogTag, "the save file holds no player record yet");
+        }
+        return bean;
+    }();
+    return record;
+}
+
+PlaneList* CGlobalData::shareAllPlaneInfo() {
+    static PlaneList* const list = new PlaneList();
+    return list;
+}
+
+void CGlobalData::loadUpgradeLevels() {
+    const std::string planeId = shareUserInfo()->getcurrentPlan();
+    const AirplaneInfoBean* plane = shareAllPlaneInfo()->beanAt(planeIndexOf(planeId));
+    if (plane == nullptr) {
+        ENGINE_LOGW(kLogTag, "no plane record for current plane \"%s\"; upgrade levels kept",
+                    planeId.c_str());
+        return;
+    }
+    upgrades_.speed = plane->getspeed();
+    upgrades_.armor = plane->getdefense();
+    upgrades_.attack = plane->getbulletAttack();
+    upgrades_.bouns = plane->getSpecialWeaponAttack();
+}
+
+void CGlobalData::saveFighterConfigure(int index) {
+    AirplaneInfoBean* plane = shareAllPlaneInfo()->beanAt(index);
+    if (plane == nullptr) {
+        ENGINE_LOGW(kLogTag, "no plane record at index %d; upgrades not saved", index);
+        return;
+    }
+    settings().setInt(settings_keys::kPlayerPoint, playerPoints_);
+    const int failures = plane->updatespeed(upgrades_.speed) +
+                         plane->updatedefense(upgrades_.armor) +
+                         plane->updatebulletAttack(upgrades_.attack) +
+                         plane->updateSpecialWeaponAttack(upgrades_.bouns);
+    if (failures != 0) {
+        ENGINE_LOGW(kLogTag, "the save file refused %d of the upgrade levels of plane %d", failures,
+                    index + 1);
+    }
+    flushSettings("saving the upgrades");
+}
