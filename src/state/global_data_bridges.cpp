@@ -27,6 +27,17 @@ int planeIndexOf(const std::string& planeId) {
     return static_cast<int>(id) - 1;
 }
 
+// A cell that fails its check reads as -1; the level in memory is kept rather than flying (and
+// later saving) a negative level.
+void takeLevel(int& level, int stored, const char* what, const std::string& planeId) {
+    if (stored < 0) {
+        ENGINE_LOGW(kLogTag, "the %s level of plane \"%s\" is damaged in the save file; kept %d",
+                    what, planeId.c_str(), level);
+        return;
+    }
+    level = stored;
+}
+
 }  // namespace
 
 UserInfoBean* CGlobalData::shareUserInfo() {
@@ -53,10 +64,10 @@ void CGlobalData::loadUpgradeLevels() {
                     planeId.c_str());
         return;
     }
-    upgrades_.speed = plane->getspeed();
-    upgrades_.armor = plane->getdefense();
-    upgrades_.attack = plane->getbulletAttack();
-    upgrades_.bouns = plane->getSpecialWeaponAttack();
+    takeLevel(upgrades_.speed, plane->getspeed(), "speed", planeId);
+    takeLevel(upgrades_.armor, plane->getdefense(), "armour", planeId);
+    takeLevel(upgrades_.attack, plane->getbulletAttack(), "attack", planeId);
+    takeLevel(upgrades_.bouns, plane->getSpecialWeaponAttack(), "bonus", planeId);
 }
 
 void CGlobalData::saveFighterConfigure(int index) {

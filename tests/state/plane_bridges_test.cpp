@@ -37,6 +37,14 @@ TEST_F(PlaneBridges, WithoutTheCurrentPlanesRecordTheLevelsStay) {
     expectLevels(data, {12, 5, 5, 5});
 }
 
+TEST_F(PlaneBridges, ADamagedLevelCellKeepsTheLevelInMemory) {
+    createSave("2", {{5, 5, 5, 5}, {9, 10, 11, 12}});
+    ASSERT_EQ(DBUtil::execSql("UPDATE airplaneInfo SET defense='tampered' WHERE orderID='1'"), 0);
+    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
+    CGlobalData data;
+    expectLevels(data, {9, 5, 11, 12});
+}
+
 TEST_F(PlaneBridges, ADamagedSettingsFileStartsFromTheDefaultsAndKeepsTheSave) {
     createSave("2", {{5, 5, 5, 5}, {15, 16, 17, 18}});
     {

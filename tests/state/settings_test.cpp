@@ -131,6 +131,23 @@ TEST_F(StoredSettings, LaterStartsLoadWithoutRewritingTheDefaults) {
     EXPECT_EQ(next.getCurUnlockLevel(), 6);
 }
 
+TEST_F(StoredSettings, EditedFractionsAreBroughtBackIntoRange) {
+    {
+        CGlobalData first;
+        store().setString("MusicValue", "nan");
+        store().setFloat("FXValue", 7.5f);
+        store().setFloat("Difficulty", -2.0f);
+        store().flush();
+    }
+    restart();
+    CGlobalData next;
+    EXPECT_EQ(next.getMusicVolume(), 0.4f);
+    EXPECT_EQ(next.getFXVolume(), 1.0f);
+    EXPECT_EQ(next.getDifficultyVolume(), 0.0f);
+    next.selecteLevel(1);
+    EXPECT_EQ(next.getDataByKind(PLAYER_PLANE_1).hp, 60);
+}
+
 TEST_F(StoredSettings, ANegativeStoredProgressOpensTheFirstLevelOnly) {
     {
         CGlobalData first;
