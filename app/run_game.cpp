@@ -1,5 +1,7 @@
 #include "app/run_game.h"
 
+#include "app/jvm_host.h"
+
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
@@ -13,6 +15,7 @@ int runGame(const LauncherOptions& options) {
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
+    startJavaPart(options);
     return 0;
 }
 

@@ -53,7 +53,10 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
             ENGINE_LOGE("screen", "cannot open a window: %s", SDL_GetError());
             return nullptr;
         }
-        Uint32 flags = SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+        Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+        if (options.vsync) {
+            flags |= SDL_RENDERER_PRESENTVSYNC;
+        }
         flags |= options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, flags);
         if (!screen->renderer_ && !options.softwareRenderer) {

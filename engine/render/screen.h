@@ -25,6 +25,8 @@ struct ScreenOptions {
     std::string title = "Vorlenk";
     // Use SDL's software renderer for the window too.
     bool softwareRenderer = false;
+    // Wait for the display's refresh when showing a frame (benchmarks turn it off).
+    bool vsync = true;
 };
 
 // Where frames are drawn: a resizable window with its renderer, or the off-screen surface of

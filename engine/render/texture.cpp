@@ -16,8 +16,11 @@ std::unordered_set<const Texture*>& liveTextures() {
     return textures;
 }
 
+// 32-bit pictures with alpha stay as decoded (converting a large sheet costs more than its
+// upload); anything else becomes ARGB.
 SDL_Surface* toArgb(SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) {
         return surface;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

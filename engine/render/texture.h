@@ -9,9 +9,9 @@ struct SDL_Texture;
 
 namespace engine {
 
-// A decoded picture. The pixels stay in memory (straight, not premultiplied, alpha in 32-bit
-// ARGB), so sizes and pixels are known without any renderer; each renderer that draws the
-// picture gets its own upload on first use.
+// A decoded picture. The pixels stay in memory (32 bits a pixel, straight alpha: never
+// premultiplied, blended with the usual source-over), so sizes and pixels are known without
+// any renderer; each renderer that draws the picture gets its own upload on first use.
 class Texture {
 public:
     // Decodes a PNG or JPEG file; null (and one log line) when it cannot be read.
