@@ -1,5 +1,7 @@
 #include "app/run_game.h"
 
+#include "app/jvm_host.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +75,7 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
+    startJavaPart(options);
 
     engine::Director& director = engine::Director::shared();
     director.setFrameInterval(kFrameInterval);

@@ -1,0 +1,59 @@
+package com.zuq.vorlenk;
+
+import java.net.NetworkInterface;
+import java.net.SocketException;
+import java.util.Collections;
+import java.util.Set;
+import java.util.TreeSet;
+
+/**
+ * Polls the machine's network interfaces on a daemon thread and reports every change of the set
+ * of usable ones (up, not loopback, with an address). The first poll always reports, as a phone
+ * reports the network state once when the app starts listening.
+ */
+final class NetworkWatcher extends Thread {
+    private static final long POLL_MILLIS = 5000;
+
+    private final Runnable onChange;
+
+    NetworkWatcher(Runnable onChange) {
+        super("vorlenk-network");
+        this.onChange = onChange;
+        setDaemon(true);
+    }
+
+    @Override
+    public void run() {
+        Set<String> last = null;
+        while (true) {
+            Set<String> current = usableInterfaces();
+            if (!current.equals(last)) {
+                last = current;
+                try {
+                    onChange.run();
+                } catch (RuntimeException e) {
+                    DesktopLog.warn("VorLenk", "network notice failed: " + e);
+                }
+            }
+            try {
+                Thread.sleep(POLL_MILLIS);
+            } catch (InterruptedException e) {
+                return;
+            }
+        }
+    }
+
+    static Set<String> usableInterfaces() {
+        Set<String> names = new TreeSet<>();
+        try {
+            for (NetworkInterface nif : Collections.list(NetworkInterface.getNetworkInterfaces())) {
+                if (nif.isUp() && !nif.isLoopback() && nif.getInetAddresses().hasMoreElements()) {
+                    names.add(nif.getName());
+                }
+            }
+        } catch (SocketException | NullPointerException e) {
+            // getNetworkInterfaces gives null when the machine has no interface at all.
+        }
+        return names;
+    }
+}
