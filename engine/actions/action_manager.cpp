@@ -78,15 +78,11 @@ void ActionManager::removeAll(Node* target) {
     if (found == index_.end()) {
         return;
     }
-    Entry* entry = found->second;
-    dropEntry(entry);  // first, so actions started by an ending action go to a new entry
-    for (size_t slot = 0; slot < entry->actions.size(); ++slot) {
-        if (Action* action = entry->actions[slot]) {
-            entry->actions[slot] = nullptr;
-            action->managed_ = false;
-            action->end();
-            action->releaseRef();
-        }
+    // Taken out first: actions started by an ending action go to a new entry.
+    std::vector<Action*> actions = takeActions(found->second);
+    for (Action* action : actions) {
+        action->end();
+        action->releaseRef();
     }
 }
 
@@ -95,15 +91,22 @@ void ActionManager::forget(Node* target) {
     if (found == index_.end()) {
         return;
     }
-    Entry* entry = found->second;
-    dropEntry(entry);
+    for (Action* action : takeActions(found->second)) {
+        action->releaseRef();
+    }
+}
+
+std::vector<Action*> ActionManager::takeActions(Entry* entry) {
+    std::vector<Action*> actions;
     for (Action*& action : entry->actions) {
         if (action) {
             action->managed_ = false;
-            action->releaseRef();
+            actions.push_back(action);
             action = nullptr;
         }
     }
+    dropEntry(entry);  // may delete the entry
+    return actions;
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {

@@ -39,6 +39,7 @@ private:
 
     void detach(Entry* entry, size_t slot, bool endIt);
     void dropEntry(Entry* entry);
+    std::vector<Action*> takeActions(Entry* entry);
     void compact();
 
     std::vector<Entry*> order_;

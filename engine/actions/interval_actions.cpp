@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/log.h"
+#include "engine/scene/keep_alive.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -231,6 +232,7 @@ void CallBack::begin(Node* target) {
 void CallBack::advance(float) {
     if (!called_ && function_) {
         called_ = true;
+        KeepAlive hold(target_);
         function_(target_);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/ref_ptr.h"
 #include "engine/scene/director.h"
+#include "engine/scene/keep_alive.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -95,7 +96,7 @@ void TouchDispatcher::touchBegan(int id, Point location) {
         if (!accepts(*handler)) {
             continue;
         }
-        RefPtr<Node> keep(handler->delegate->touchNode());
+        KeepAlive keep(handler->delegate->touchNode());
         if (handler->delegate->onTouchBegan(active.touch)) {
             active.claimedBy.push_back(handler);
             if (handler->swallows) {
@@ -125,7 +126,7 @@ void TouchDispatcher::deliver(int id, Point location, Phase phase) {
         if (!handler->alive) {
             continue;
         }
-        RefPtr<Node> keep(handler->delegate->touchNode());
+        KeepAlive keep(handler->delegate->touchNode());
         switch (phase) {
             case Phase::Moved:
                 handler->delegate->onTouchMoved(touch);

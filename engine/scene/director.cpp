@@ -9,6 +9,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/log.h"
 #include "engine/scene/application.h"
+#include "engine/scene/keep_alive.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scheduler/scheduler.h"
@@ -114,6 +115,7 @@ void Director::applySceneChanges() {
                 bool fade = change.change == SceneChange::Fade && old && change.seconds > 0;
                 if (old && !fade) {
                     leave(old.get());
+                    old.reset();  // released before the new scene enters
                 }
                 enterOnTop(change.scene.get());
                 if (fade) {
@@ -332,6 +334,7 @@ void Director::deliverInput() {
                     if (!list.contains(layer.get())) {
                         continue;  // an earlier receiver turned it off or removed it
                     }
+                    KeepAlive hold(layer.get());
                     if (tilt) {
                         layer->onTilt(event.acceleration);
                     } else {

@@ -1,5 +1,8 @@
 #include "state/global_data.h"
 
+#include "engine/storage/settings_store.h"
+#include "state/settings_keys.h"
+
 CGlobalData* CGlobalData::getSingleton() {
     static CGlobalData* instance = new CGlobalData();
     return instance;
@@ -7,6 +10,12 @@ CGlobalData* CGlobalData::getSingleton() {
 
 CGlobalData::CGlobalData() {
     planeLevelUnlock_.clear();
+
+    if (!settings().getBool(settings_keys::kIsExisted)) {
+        initProData();
+        settings().setBool(settings_keys::kIsExisted, true);
+    }
+    loadProData();
     computeTotalScore();
 
     levelTable_ = content_tables::buildLevelTable();

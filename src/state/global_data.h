@@ -6,6 +6,10 @@
 #include "state/content_tables.h"
 #include "state/records.h"
 
+namespace engine {
+class SettingsStore;
+}
+
 // The process-wide game state: the content tables, the player's options and progress, the spawn
 // schedules of a battle, the battle's counters and rewards, the endless-mode counters and the
 // boosts bought before a battle. Main thread only.
@@ -24,6 +28,12 @@ public:
     PLAYER_DATA getDataByKind(PLAYER_KINDS kind) const;
     ENEMY_DATA getDataByKind(ENEMY_KINDS kind) const;
     ARMY_DATA getDataByKind(ARMY_KINDS kind) const;
+
+    // Stored settings. loadProData reloads options and progress from the key-value store;
+    // initProData writes the first-run values; setOption stores the nine options and flushes.
+    void loadProData();
+    void initProData();
+    void setOption();
 
     // Options, in memory until setOption stores them. "Open" means muted.
     bool isOpenMusic() const { return musicMuted_; }
@@ -109,7 +119,9 @@ public:
     void recordDropTime() { lastDropTime_ = gameClock_; }
     bool isDropItem() const;
 
-    // Rewards and best scores.
+    // Rewards and best scores. setRewardByLevel stores a beaten best score, the level's points
+    // and the player's points, and flushes.
+    void setRewardByLevel(int levelId);
     int getScoreByLevel(int levelId) const;
     int getTotalScore() const { return totalScore_; }
     // One step of the reward count-up; true when nothing is pending.
@@ -140,6 +152,7 @@ public:
     // Level choice and unlock progress. selecteLevel takes the level id (1 to 16), setLevelID the
     // 0-based row index, which is also the id of the level before it.
     void selecteLevel(int levelId);
+    void setLevelID(unsigned index);
     LEVEL_DATA getCurLevelData() const { return currentLevel_; }
     int getCurUnlockLevel() const;
     void unlockNextLevel(int n);
@@ -151,6 +164,8 @@ private:
     static constexpr int kAirCounterKinds = 8;
     static constexpr int kGroundCounterPairs = 4;
 
+    static engine::SettingsStore& settings();
+    static void flushSettings(const char* what);
     void computeTotalScore();
 
     // Content.

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/storage/settings_store.h"
 #include "state/global_data.h"
+#include "state/settings_keys.h"
 
 namespace {
 
@@ -20,6 +22,20 @@ int CGlobalData::getScoreByLevel(int levelId) const {
 
 void CGlobalData::computeTotalScore() {
     totalScore_ = std::accumulate(bestScores_.begin(), bestScores_.end(), 0);
+}
+
+void CGlobalData::setRewardByLevel(int levelId) {
+    engine::SettingsStore& store = settings();
+    if (levelId >= 1 && levelId <= kLevelCount && runScore_ > bestScores_[levelId - 1]) {
+        bestScores_[levelId - 1] = runScore_;
+        store.setInt(settings_keys::levelScore(levelId), runScore_);
+    }
+    if (levelId >= 1 && levelId <= kMissionCount) {
+        store.setInt(settings_keys::levelPoint(levelId), levelPoints_[levelId - 1]);
+    }
+    computeTotalScore();
+    store.setInt(settings_keys::kPlayerPoint, playerPoints_);
+    flushSettings("saving the level's result");
 }
 
 bool CGlobalData::convertRewardScore() {

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/platform/file_utils.h"
+#include "engine/storage/settings_store.h"
 
 // Gives every test a writable folder of its own, so that the game state it builds starts from
-// an empty settings file and leaves nothing behind.
+// an empty settings store and leaves nothing behind.
 class StateTestFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -18,9 +19,11 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         engine::FileUtils::setWritablePath(folder_);
+        engine::SettingsStore::resetShared();
     }
 
     void TearDown() override {
+        engine::SettingsStore::resetShared();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
