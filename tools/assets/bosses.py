@@ -22,6 +22,7 @@ RED = (210, 46, 34)
 
 def _panels(c, mask, base, name, step=26):
     h, w = mask.shape
+    step = int(step * 1.35)
     r = kit.rng(name + "panels")
     lines = np.zeros((h, w), np.float32)
     x, y = kit.grid(w, h)
@@ -32,8 +33,8 @@ def _panels(c, mask, base, name, step=26):
     sx = (x + off_x + row * step * 0.9) % (step * 2.4)
     lines = np.maximum(lines, np.clip(1.2 - np.abs(sx - 0.5) * 1.2, 0, 1))
     inner = kit.blur(mask, 1.5) > 0.98
-    c.paint(lines * inner, kit.darker(base, 0.42), 0.42)
-    c.paint(kit.shift(lines, 1, 1) * inner, kit.lighter(base, 0.5), 0.3)
+    c.paint(lines * inner, kit.darker(base, 0.4), 0.32)
+    c.paint(kit.shift(lines, 1, 1) * inner, kit.lighter(base, 0.5), 0.25)
     # Rivets along the seams.
     rivets = ((np.abs((y + off_y) % step - 4) < 1.1) & (np.abs((x + off_x) % 9 - 4.5) < 1.1)).astype(np.float32)
     c.paint(kit.blur(rivets, 0.5) * inner, kit.darker(base, 0.3), 0.6)

@@ -32,19 +32,19 @@ def explosion(kind, frame, frames=10):
     for i in range(puffs):
         a = r.uniform(0, 2 * math.pi)
         d = r.uniform(0.0, 0.75)
-        s = r.uniform(0.35, 0.65)
+        s = r.uniform(0.45, 0.8)
         hot = r.uniform(0.75, 1.1)
         px, py = cx + math.cos(a) * d * R * (0.3 + grow), cy + math.sin(a) * d * R * (0.3 + grow)
         if kind == 2:
             py -= grow * R * 0.25 * (1 - d)  # ground blasts billow upward
         pr = s * R * (0.35 + 0.75 * grow)
-        blob = np.clip(1 - np.sqrt((x - px) ** 2 + (y - py) ** 2) / pr, 0, 1) ** 0.8
+        blob = np.clip(1 - np.sqrt((x - px) ** 2 + (y - py) ** 2) / pr, 0, 1) ** 0.65
         field = np.maximum(field, blob)
         heat = np.maximum(heat, blob * hot)
     n = kit.value_noise(w, h, max(6, size // 10), kit.seed_of("explosion-noise%d" % kind), octaves=2)
     field = np.clip(field * 1.5 + (n - 0.5) * 0.6, 0, 1)
     cool = np.clip(1.15 - t * 1.35, 0, 1)
-    temperature = np.clip(heat * (0.5 + 0.6 * cool) * field + cool * 0.35 * field, 0, 1)
+    temperature = np.clip(heat * (0.18 + 0.9 * cool) * field + cool * 0.2 * field, 0, 1)
     colour = kit.ramp(temperature, FIRE)
     if kind == 2:
         # A dust ring spreading along the ground, and debris thrown out.
@@ -85,8 +85,8 @@ def flash(frame):
     w, h = 32, 40
     c = Canvas(w, h)
     k = [1.0, 0.8, 0.58, 0.36][frame - 1]
-    cx, cy = 16, 30
-    for a, ln, wd in ((-90, 28, 7), (-60, 14, 4), (-120, 14, 4), (-30, 8, 3), (-150, 8, 3)):
+    cx, cy = 16, 32
+    for a, ln, wd in ((-90, 30, 8), (-62, 18, 5), (-118, 18, 5), (-35, 11, 4), (-145, 11, 4)):
         rad = math.radians(a)
         tip = (cx + math.cos(rad) * ln * k, cy + math.sin(rad) * ln * k)
         side = math.radians(a + 90)
@@ -94,7 +94,7 @@ def flash(frame):
         m = kit.poly(w, h, pts)
         c.add(kit.blur(m, 1.5), (255, 180, 60), 0.8)
         c.paint(m, kit.ramp(kit.radial_t(w, h, cx, cy, ln * k), [(0, (255, 255, 240)), (0.5, (255, 230, 120)), (1, (255, 150, 40))]))
-    c.add(kit.blur(kit.circle(w, h, cx, cy, 6 * k), 2), (255, 250, 220), 1.0)
+    c.add(kit.blur(kit.circle(w, h, cx, cy, 8 * k), 2.5), (255, 250, 220), 1.0)
     return c.image()
 
 

@@ -30,39 +30,45 @@ def _camo(c, mask, base, name, blotch):
     c.paint(mask * np.clip((n - 0.55) * 8, 0, 1), kit.shaded(mask, blotch, bevel=2), 0.85)
 
 
-def _tracks(c, x0, x1, y0, y1):
-    for tx0, tx1 in ((x0, x0 + 15), (x1 - 15, x1)):
-        m = kit.rrect(W, H, tx0, y0, tx1, y1, 4)
-        c.paint(m, kit.cylinder(W, H, (78, 76, 70), tx0, tx1, 0.25))
-        ticks = np.zeros((H, W), np.float32)
-        y = np.arange(H)[:, None]
-        ticks[:] = ((y % 7) < 2).astype(np.float32)
-        c.paint(m * ticks * kit.rrect(W, H, tx0 + 1.5, y0 + 2, tx1 - 1.5, y1 - 2, 2), (40, 40, 38), 0.9)
+def _tracks(c, x0, x1, y0, y1, width=18):
+    y = np.arange(H)[:, None].astype(np.float32)
+    treads = ((y % 6) < 2.2).astype(np.float32)
+    for tx0, tx1 in ((x0, x0 + width), (x1 - width, x1)):
+        m = kit.rrect(W, H, tx0, y0, tx1, y1, 5)
+        c.paint(kit.blur(kit.shift(m, 2, 3), 1.5), (0, 0, 0), 0.4)
+        c.paint(m, kit.cylinder(W, H, (92, 90, 84), tx0, tx1, 0.3))
+        c.paint(m * treads * kit.rrect(W, H, tx0 + 2, y0 + 3, tx1 - 2, y1 - 3, 2), (42, 42, 40), 0.85)
+        c.paint(kit.rrect(W, H, (tx0 + tx1) / 2 - 1.5, y0 + 3, (tx0 + tx1) / 2 + 1.5, y1 - 3, 1), (120, 118, 110), 0.7)
 
 
 def _tank_hull(c, name, colour, heavy=False, camo=None):
-    x0, x1 = (6, 92) if heavy else (9, 89)
-    _tracks(c, x0, x1, 14, 164)
-    body = kit.rrect(W, H, x0 + 8, 18, x1 - 8, 160, 8)
-    c.paint(body, kit.shaded(body, colour, bevel=3, strength=0.45))
+    x0, x1 = (6, 92) if heavy else (10, 88)
+    _tracks(c, x0, x1, 12, 166, 20 if heavy else 18)
+    inner0, inner1 = x0 + 14, x1 - 14
+    # The hull: fenders over the tracks, a sloped glacis at the front (bottom).
+    fender = kit.rrect(W, H, x0 + 2, 26, x1 - 2, 150, 5)
+    c.paint(fender, kit.shaded(fender, kit.darker(colour, 0.22), bevel=2, strength=0.35))
+    body = kit.poly(W, H, [(inner0, 20), (inner1, 20), (inner1 + 2, 138), (inner1 - 6, 160), (inner0 + 6, 160), (inner0 - 2, 138)])
+    c.paint(kit.blur(kit.shift(body, 2, 3), 2), (0, 0, 0), 0.35)
+    c.paint(body, kit.shaded(body, colour, bevel=3, strength=0.5))
     if camo:
         _camo(c, body, colour, name, camo)
-    # Engine deck at the back (top), with grilles; a glacis plate at the front (bottom).
-    deck = kit.rrect(W, H, x0 + 16, 24, x1 - 16, 52, 3)
+    c.paint(body * kit.poly(W, H, [(0, 138), (W, 138), (W, 160), (0, 160)]), kit.lighter(colour, 0.2), 0.6)
+    # Engine deck at the back (top), with grilles; headlights at the front.
+    deck = kit.rrect(W, H, inner0 + 4, 24, inner1 - 4, 50, 3)
     c.paint(deck, kit.darker(colour, 0.18))
-    for gx in range(int(x0 + 20), int(x1 - 18), 5):
-        c.paint(kit.rrect(W, H, gx, 28, gx + 2.5, 48, 1), kit.darker(colour, 0.45), 0.8)
-    c.paint(kit.rrect(W, H, x0 + 12, 146, x1 - 12, 156, 3), kit.lighter(colour, 0.25), 0.8)
-    for hx in (x0 + 14, x1 - 14):
-        c.paint(kit.circle(W, H, hx, 151, 2.5), (255, 230, 150))
-    c.paint(kit.rrect(W, H, x0 + 12, 110, x0 + 24, 122, 2), kit.darker(colour, 0.3), 0.8)
-    c.paint(kit.circle(W, H, 49, 100, 4), (210, 40, 30))  # unit marking
+    for gx in range(int(inner0 + 7), int(inner1 - 6), 5):
+        c.paint(kit.rrect(W, H, gx, 27, gx + 2.5, 47, 1), kit.darker(colour, 0.45), 0.8)
+    for hx in (inner0 + 4, inner1 - 4):
+        c.paint(kit.circle(W, H, hx, 153, 2.4), (255, 236, 170))
+    c.paint(kit.rrect(W, H, inner0 + 3, 112, inner0 + 13, 124, 2), kit.darker(colour, 0.3), 0.8)
+    c.paint(kit.circle(W, H, inner1 - 9, 118, 4), (210, 40, 30))  # unit marking
 
 
 def _turret_ring(c, unit):
     px, py = _pivot_in_hull(unit)
-    c.paint(kit.circle(W, H, px, py, 17), (0, 0, 0), 0.35)
-    c.paint(kit.ring(W, H, px, py, 15, 2.5), (70, 70, 66), 0.9)
+    c.paint(kit.circle(W, H, px, py, 19), (0, 0, 0), 0.3)
+    c.paint(kit.ring(W, H, px, py, 17, 3), (64, 64, 60), 0.9)
 
 
 def _truck(c, name, colour):

@@ -361,7 +361,8 @@ def check_box(c, x, y, s=46):
 def settings_page():
     w, h = 440, 600
     c = wd.panel(w, h, 22)
-    kit.text(c, "SETTINGS", w / 2, 34, 32, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
+    # The switch boxes sit where the game puts its switches; the title fits above the first.
+    kit.text(c, "SETTINGS", w / 2, 22, 27, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
     for (bx, by), label in (((141, 66), "MUTE MUSIC"), ((142, 165), "MUTE SOUND")):
         check_box(c, bx, by)
         kit.text(c, label, bx + 34, by, 20, anchor="lm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
