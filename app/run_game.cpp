@@ -13,6 +13,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"
 #include "engine/storage/settings_store.h"
+#include "store/connect.h"
 
 namespace vorlenk {
 namespace {
@@ -105,6 +106,7 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     director.reset();
     engine::SettingsStore::shared().flush();
     application.reset();  // the app's teardown
+    Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
     return 0;
 }
 
