@@ -7,6 +7,7 @@ filtering is done in the frequency domain over the whole loop, so the last sampl
 into the first and the loop has no click.
 """
 
+import functools
 import os
 import subprocess
 import tempfile
@@ -99,6 +100,7 @@ class Track:
                 rest = rest[k:]
 
 
+@functools.lru_cache(maxsize=None)
 def kick(n=None):
     n = n or int(0.32 * RATE)
     t = np.arange(n) / RATE
@@ -120,6 +122,7 @@ def hat(rng, open_=False):
     return rng.uniform(-1, 1, n) * decay(n, 0.05 if open_ else 0.012)
 
 
+@functools.lru_cache(maxsize=None)
 def note(kind, midi, seconds, attack=0.005, release=0.05, duty=0.5, vibrato=0.0, detune=None, phase=0.0):
     n = int(seconds * RATE)
     f = midi_hz(midi)
