@@ -1,11 +1,73 @@
 #include "app/run_game.h"
 
+#include "app/jvm_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/input/input_script.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/scene/application.h"
+#include "engine/scene/director.h"
+#include "engine/storage/settings_store.h"
 
 namespace vorlenk {
+namespace {
 
-int runGame(const LauncherOptions& options) {
+constexpr float kFrameInterval = 1.0f / 60.0f;
+
+// Reads and checks the script; prints the reason and returns false when it cannot be used.
+bool loadScript(const std::string& path, engine::InputScript& script) {
+    std::optional<std::string> text = engine::FileUtils::readFile(path);
+    if (!text) {
+        std::fprintf(stderr, "vorlenk: cannot read the script %s\n", path.c_str());
+        return false;
+    }
+    if (!script.parse(*text)) {
+        std::fprintf(stderr, "vorlenk: %s:%d: %s\n", path.c_str(), script.errorLine(),
+                     script.errorMessage().c_str());
+        return false;
+    }
+    return true;
+}
+
+// Headless runs step fixed 1/60 s frames as fast as they go; with a display the loop keeps to
+// the frame interval and passes the measured time.
+class FrameClock {
+public:
+    explicit FrameClock(bool fixed) : fixed_(fixed), next_(Clock::now()) {}
+
+    void runFrame(engine::Director& director) {
+        if (fixed_) {
+            director.step(kFrameInterval);
+            return;
+        }
+        std::this_thread::sleep_until(next_);
+        Clock::time_point now = Clock::now();
+        next_ += std::chrono::duration_cast<Clock::duration>(Interval(director.frameInterval()));
+        if (next_ < now) {
+            next_ = now;  // fell behind: start again from here rather than rushing
+        }
+        director.tick(std::chrono::duration<double>(now.time_since_epoch()).count());
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Interval = std::chrono::duration<double>;
+    bool fixed_;
+    Clock::time_point next_;
+};
+
+}  // namespace
+
+int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication) {
+    engine::InputScript script;
+    if (!options.scriptFile.empty() && !loadScript(options.scriptFile, script)) {
+        return 2;
+    }
     engine::FileUtils::setWritablePath(options.dataDir);
     engine::FileUtils::setAssetRoot(options.assetsDir);
     if (!engine::FileUtils::makeFolders(options.dataDir)) {
@@ -13,6 +75,36 @@ int runGame(const LauncherOptions& options) {
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
+    startJavaPart(options);
+
+    engine::Director& director = engine::Director::shared();
+    director.setFrameInterval(kFrameInterval);
+    std::unique_ptr<engine::Application> application =
+        makeApplication ? makeApplication() : nullptr;
+    if (application && !application->onLaunch()) {
+        ENGINE_LOGE("launcher", "the game could not start");
+        return 1;
+    }
+    std::optional<std::int64_t> frameLimit = options.frames;
+    if (!application) {
+        ENGINE_LOGW("launcher", "no game is linked in; the engine runs without a scene");
+        if (!frameLimit) {
+            frameLimit = script.lastFrame() + 1;
+        }
+    }
+
+    FrameClock clock(options.headless);
+    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
+        script.injectFrame(frame, director);
+        clock.runFrame(director);
+        if (director.hasEnded()) {
+            break;
+        }
+    }
+
+    director.reset();
+    engine::SettingsStore::shared().flush();
+    application.reset();  // the app's teardown
     return 0;
 }
 

@@ -74,6 +74,8 @@ LogSink setLogSink(LogSink sink) {
     return previous;
 }
 
-void setLogLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+void setLogLevel(LogLevel level) {
+    minimumLevel.store(static_cast<int>(level));
+}
 
 }  // namespace engine

@@ -12,7 +12,8 @@ enum class LogLevel { Debug, Info, Warn, Error };
 void logMessage(LogLevel level, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-using LogSink = std::function<void(LogLevel level, const std::string& tag, const std::string& text)>;
+using LogSink =
+    std::function<void(LogLevel level, const std::string& tag, const std::string& text)>;
 
 // Replaces where log lines go; an empty sink restores standard error. Returns the previous sink.
 LogSink setLogSink(LogSink sink);

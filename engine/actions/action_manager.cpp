@@ -1,0 +1,200 @@
+#include "engine/actions/action_manager.h"
+
+#include <algorithm>
+
+#include "engine/actions/action.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/platform/log.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+ActionManager& ActionManager::shared() {
+    static ActionManager* manager = new ActionManager();  // outlives every node
+    return *manager;
+}
+
+void ActionManager::add(Action* action, Node* target) {
+    if (!action || !target) {
+        ENGINE_LOGE("actions", "refused to run %s", action ? "an action on no node" : "no action");
+        return;
+    }
+    if (action->managed_) {
+        ENGINE_LOGE("actions", "refused to run an action that is already running");
+        return;
+    }
+    action->addRef();
+    action->managed_ = true;
+    action->prepare(target);
+    Entry*& entry = index_[target];
+    if (!entry) {
+        entry = new Entry{target, {}, false};
+        order_.push_back(entry);
+    }
+    entry->actions.push_back(action);
+}
+
+void ActionManager::detach(Entry* entry, size_t slot, bool endIt) {
+    Action* action = entry->actions[slot];
+    action->managed_ = false;
+    dirty_ = true;  // an entry left empty is dropped at the next compaction
+    if (passDepth_ > 0) {
+        entry->actions[slot] = nullptr;
+    } else {
+        entry->actions.erase(entry->actions.begin() + static_cast<std::ptrdiff_t>(slot));
+    }
+    if (endIt) {
+        action->end();
+    }
+    action->releaseRef();
+}
+
+void ActionManager::remove(Action* action) {
+    if (!action || !action->managed_) {
+        return;
+    }
+    auto found = index_.find(action->target());
+    if (found == index_.end()) {
+        return;
+    }
+    std::vector<Action*>& actions = found->second->actions;
+    auto slot = std::find(actions.begin(), actions.end(), action);
+    if (slot != actions.end()) {
+        detach(found->second, static_cast<size_t>(slot - actions.begin()), true);
+    }
+}
+
+void ActionManager::dropEntry(Entry* entry) {
+    index_.erase(entry->target);
+    entry->dead = true;
+    dirty_ = true;
+    if (passDepth_ == 0) {
+        compact();
+    }
+}
+
+void ActionManager::removeAll(Node* target) {
+    auto found = index_.find(target);
+    if (found == index_.end()) {
+        return;
+    }
+    // Taken out first: actions started by an ending action go to a new entry.
+    std::vector<Action*> actions = takeActions(found->second);
+    for (Action* action : actions) {
+        action->end();
+        action->releaseRef();
+    }
+}
+
+void ActionManager::forget(Node* target) {
+    auto found = index_.find(target);
+    if (found == index_.end()) {
+        return;
+    }
+    for (Action* action : takeActions(found->second)) {
+        action->releaseRef();
+    }
+}
+
+std::vector<Action*> ActionManager::takeActions(Entry* entry) {
+    std::vector<Action*> actions;
+    for (Action*& action : entry->actions) {
+        if (action) {
+            action->managed_ = false;
+            actions.push_back(action);
+            action = nullptr;
+        }
+    }
+    dropEntry(entry);  // may delete the entry
+    return actions;
+}
+
+void ActionManager::removeByTag(int tag, Node* target) {
+    if (Action* action = byTag(tag, target)) {
+        remove(action);
+    }
+}
+
+Action* ActionManager::byTag(int tag, const Node* target) const {
+    auto found = index_.find(target);
+    if (found == index_.end()) {
+        return nullptr;
+    }
+    for (Action* action : found->second->actions) {
+        if (action && action->tag() == tag) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+size_t ActionManager::count(const Node* target) const {
+    auto found = index_.find(target);
+    if (found == index_.end()) {
+        return 0;
+    }
+    const std::vector<Action*>& actions = found->second->actions;
+    return static_cast<size_t>(
+        std::count_if(actions.begin(), actions.end(), [](const Action* action) { return action; }));
+}
+
+void ActionManager::update(float dt) {
+    ++passDepth_;
+    // Live sizes: nodes and actions started during the pass step in it too.
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Entry* entry = order_[i];
+        if (entry->dead || !entry->target->isActive()) {
+            continue;
+        }
+        RefPtr<Node> keepNode(entry->target);
+        for (size_t slot = 0; slot < entry->actions.size() && !entry->dead; ++slot) {
+            Action* action = entry->actions[slot];
+            if (!action) {
+                continue;
+            }
+            RefPtr<Action> keepAction(action);
+            action->step(dt);
+            if (!entry->dead && entry->actions[slot] == action && action->isDone()) {
+                detach(entry, slot, true);
+            }
+        }
+    }
+    if (--passDepth_ == 0) {
+        compact();
+    }
+}
+
+void ActionManager::compact() {
+    if (!dirty_) {
+        return;
+    }
+    dirty_ = false;
+    auto kept = std::remove_if(order_.begin(), order_.end(), [this](Entry* entry) {
+        auto& actions = entry->actions;
+        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        if (!entry->dead && actions.empty()) {
+            index_.erase(entry->target);
+            entry->dead = true;
+        }
+        if (entry->dead) {
+            delete entry;
+            return true;
+        }
+        return false;
+    });
+    order_.erase(kept, order_.end());
+}
+
+void ActionManager::clear() {
+    std::vector<Node*> targets;
+    for (Entry* entry : order_) {
+        if (!entry->dead) {
+            targets.push_back(entry->target);
+        }
+    }
+    for (Node* target : targets) {
+        forget(target);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs the actions of every node, once per frame before the scheduled call-backs. Nodes are
+// stepped in the order they got their first action, each node's actions in the order they were
+// started. The node is held while its actions step, and an action while it steps, so a
+// call-back may remove the node, its parent, or stop the action itself.
+class ActionManager {
+public:
+    static ActionManager& shared();
+
+    void add(Action* action, Node* target);
+    // Stops the action: it ends (restoring what it restores) and is dropped.
+    void remove(Action* action);
+    void removeAll(Node* target);
+    void removeByTag(int tag, Node* target);
+    Action* byTag(int tag, const Node* target) const;
+    size_t count(const Node* target) const;
+    // Drops a destroyed node's actions without ending them (its subclass parts are gone).
+    void forget(Node* target);
+
+    void update(float dt);
+    void clear();
+
+private:
+    struct Entry {
+        Node* target;
+        std::vector<Action*> actions;  // a null slot is an action dropped during a pass
+        bool dead = false;
+    };
+
+    void detach(Entry* entry, size_t slot, bool endIt);
+    void dropEntry(Entry* entry);
+    std::vector<Action*> takeActions(Entry* entry);
+    void compact();
+
+    std::vector<Entry*> order_;
+    std::unordered_map<const Node*, Entry*> index_;
+    int passDepth_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

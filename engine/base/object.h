@@ -1,0 +1,47 @@
+#pragma once
+
+#include <utility>
+
+namespace engine {
+
+// Base of every engine object whose lifetime is shared: an intrusive reference count.
+//
+// A new object starts with one reference, owned by whoever made it. `autoRelease()` hands that
+// reference to the auto-release pool, which drops it at the end of the current frame; by then a
+// parent, an array or a holding pointer must have taken its own reference, or the object goes.
+// The count is not thread-safe: engine objects live on the main thread.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    void addRef() { ++references_; }
+    // Drops one reference; the object is deleted when the last one goes.
+    void releaseRef();
+    // Hands one reference to the auto-release pool. Returns this, for chaining.
+    Object* autoRelease();
+
+    int referenceCount() const { return references_; }
+
+protected:
+    virtual ~Object();
+
+private:
+    int references_ = 1;
+};
+
+// The factory convention: allocate, initialise with `init(args...)`, and hand back an
+// auto-released object, or null (and nothing left behind) when initialisation fails.
+template <class T, class... Args>
+T* createAutoReleased(Args&&... args) {
+    T* object = new T();
+    if (!object->init(std::forward<Args>(args)...)) {
+        object->releaseRef();
+        return nullptr;
+    }
+    object->autoRelease();
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace engine {
+
+// The mapping between the design area (points, origin bottom left, y up) and a window or
+// surface (pixels, origin top left, y down). Exact fit stretches each axis on its own, so the
+// whole design area always fills the whole output, whatever its aspect ratio.
+class ExactFit {
+public:
+    ExactFit() = default;
+    ExactFit(float designWidth, float designHeight, int pixelWidth, int pixelHeight);
+
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    float designWidth() const { return designWidth_; }
+    float designHeight() const { return designHeight_; }
+
+    float toPixelX(float designX) const { return designX * scaleX_; }
+    float toPixelY(float designY) const { return (designHeight_ - designY) * scaleY_; }
+    float toDesignX(float pixelX) const { return pixelX / scaleX_; }
+    float toDesignY(float pixelY) const { return designHeight_ - pixelY / scaleY_; }
+
+private:
+    float designWidth_ = 480.0f;
+    float designHeight_ = 800.0f;
+    int pixelWidth_ = 480;
+    int pixelHeight_ = 800;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+};
+
+// The design screen of the game; the window fits it.
+inline constexpr float kDesignWidth = 480.0f;
+inline constexpr float kDesignHeight = 800.0f;
+
+// The default window: the design size scaled (keeping its aspect ratio) so that it fills the
+// display's usable height, or its usable width where that is the tighter bound.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+PixelSize defaultWindowSize(int usableWidth, int usableHeight);
+
+}  // namespace engine

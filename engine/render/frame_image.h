@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/rgba.h"
+
+namespace engine {
+
+// The pixels of a drawn frame, row by row from the top, as 0xAARRGGBB.
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+
+    bool empty() const { return argb.empty(); }
+    // The pixel at (x, y) from the top left; transparent black outside the image.
+    Rgba at(int x, int y) const;
+    // Writes the image as PNG; false (and a log line) when it cannot.
+    bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine

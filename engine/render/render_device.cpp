@@ -1,0 +1,224 @@
+#include "engine/render/render_device.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+struct PixelPoint {
+    float x, y;
+};
+
+bool nearlyEqual(float a, float b) {
+    return std::fabs(a - b) <= 1e-3f * (1.0f + std::fabs(b));
+}
+
+}  // namespace
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, Path path) : renderer_(renderer), path_(path) {
+    int width = 0;
+    int height = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+        fit_ = ExactFit(kDesignWidth, kDesignHeight, width, height);
+    }
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+RenderDevice::~RenderDevice() = default;
+
+void RenderDevice::setPath(Path path) {
+    flush();
+    batchOpen_ = false;
+    path_ = path;
+}
+
+void RenderDevice::beginFrame(Rgba clearColour) {
+    vertices_.clear();
+    indices_.clear();
+    batchOpen_ = false;
+    batchTexture_ = nullptr;
+    stats_ = {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::endFrame() {
+    flush();
+    batchOpen_ = false;
+    batchTexture_ = nullptr;
+}
+
+void RenderDevice::switchTo(const Texture* texture) {
+    if (batchOpen_ && batchTexture_ == texture) {
+        return;
+    }
+    flush();
+    batchTexture_ = texture;
+    batchOpen_ = true;
+    ++stats_.submissions;
+}
+
+void RenderDevice::pushVertex(float designX, float designY, float u, float v, Rgba colour) {
+    vertices_.push_back(Vertex{fit_.toPixelX(designX), fit_.toPixelY(designY), colour.r, colour.g,
+                               colour.b, colour.a, u, v});
+}
+
+void RenderDevice::drawQuad(const Texture& texture, const Quad& quad, Rgba colour) {
+    if (colour.a == 0) {
+        return;
+    }
+    ++stats_.quads;
+    if (path_ == Path::Copies && copyRectangle(texture, quad, colour)) {
+        return;
+    }
+    switchTo(&texture);
+    int base = static_cast<int>(vertices_.size());
+    float width = static_cast<float>(texture.width());
+    float height = static_cast<float>(texture.height());
+    for (int corner = 0; corner < 4; ++corner) {
+        pushVertex(quad.x[corner], quad.y[corner], quad.u[corner] / width, quad.v[corner] / height,
+                   colour);
+    }
+    for (int index : {0, 1, 2, 0, 2, 3}) {
+        indices_.push_back(base + index);
+    }
+}
+
+bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba colour) {
+    // The texture part must be an upright rectangle, bottom row below the top row.
+    if (!nearlyEqual(quad.u[0], quad.u[3]) || !nearlyEqual(quad.u[1], quad.u[2]) ||
+        !nearlyEqual(quad.v[0], quad.v[1]) || !nearlyEqual(quad.v[2], quad.v[3]) ||
+        quad.u[1] <= quad.u[0] || quad.v[0] <= quad.v[3]) {
+        return false;
+    }
+    PixelPoint p[4];
+    for (int corner = 0; corner < 4; ++corner) {
+        p[corner] = {fit_.toPixelX(quad.x[corner]), fit_.toPixelY(quad.y[corner])};
+    }
+    PixelPoint along{p[1].x - p[0].x, p[1].y - p[0].y};
+    PixelPoint up{p[3].x - p[0].x, p[3].y - p[0].y};
+    float alongLength = std::hypot(along.x, along.y);
+    float upLength = std::hypot(up.x, up.y);
+    if (alongLength < 1e-4f || upLength < 1e-4f) {
+        return true;  // a picture without area: nothing to hand over
+    }
+    // It must be a rectangle on screen too: opposite corners match and the sides are square.
+    float dot = along.x * up.x + along.y * up.y;
+    if (std::fabs(dot) > 1e-3f * alongLength * upLength ||
+        std::fabs(p[0].x + along.x + up.x - p[2].x) > 0.01f ||
+        std::fabs(p[0].y + along.y + up.y - p[2].y) > 0.01f) {
+        return false;
+    }
+    SDL_Texture* upload = texture.deviceTexture(renderer_);
+    if (!upload) {
+        return true;  // logged by the texture; drop the picture
+    }
+    flush();  // geometry collected earlier in this batch goes first
+    switchTo(&texture);
+    SDL_SetTextureColorMod(upload, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(upload, colour.a);
+    SDL_Rect source{static_cast<int>(std::lround(quad.u[3])),
+                    static_cast<int>(std::lround(quad.v[3])),
+                    static_cast<int>(std::lround(quad.u[1] - quad.u[0])),
+                    static_cast<int>(std::lround(quad.v[0] - quad.v[3]))};
+    if (source.w <= 0 || source.h <= 0) {
+        return true;
+    }
+    float centreX = (p[0].x + p[2].x) * 0.5f;
+    float centreY = (p[0].y + p[2].y) * 0.5f;
+    SDL_FRect target{centreX - alongLength * 0.5f, centreY - upLength * 0.5f, alongLength,
+                     upLength};
+    double angle = std::atan2(along.y, along.x) * 180.0 / M_PI;
+    // Upright on screen the picture's up side points to smaller y; the other way it is mirrored.
+    bool mirrored = along.x * up.y - along.y * up.x > 0;
+    if (!mirrored && std::fabs(angle) < 1e-4) {
+        SDL_RenderCopyF(renderer_, upload, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, upload, &source, &target, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+    ++stats_.rendererCalls;
+    return true;
+}
+
+void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
+    if (colour.a == 0) {
+        return;
+    }
+    ++stats_.quads;
+    bool upright = nearlyEqual(x[0], x[3]) && nearlyEqual(x[1], x[2]) && nearlyEqual(y[0], y[1]) &&
+                   nearlyEqual(y[2], y[3]);
+    if (path_ == Path::Copies && upright) {
+        switchTo(nullptr);
+        float left = fit_.toPixelX(std::fmin(x[0], x[1]));
+        float right = fit_.toPixelX(std::fmax(x[0], x[1]));
+        float top = fit_.toPixelY(std::fmax(y[0], y[3]));
+        float bottom = fit_.toPixelY(std::fmin(y[0], y[3]));
+        SDL_FRect rect{left, top, right - left, bottom - top};
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+        ++stats_.rendererCalls;
+        return;
+    }
+    switchTo(nullptr);
+    int base = static_cast<int>(vertices_.size());
+    for (int corner = 0; corner < 4; ++corner) {
+        pushVertex(x[corner], y[corner], 0, 0, colour);
+    }
+    for (int index : {0, 1, 2, 0, 2, 3}) {
+        indices_.push_back(base + index);
+    }
+}
+
+void RenderDevice::drawMesh(const Texture* texture, const MeshPoint* points, int pointCount,
+                            const int* indices, int indexCount, Rgba colour) {
+    if (colour.a == 0 || pointCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    ++stats_.quads;
+    switchTo(texture);
+    int base = static_cast<int>(vertices_.size());
+    float width = texture ? static_cast<float>(texture->width()) : 1.0f;
+    float height = texture ? static_cast<float>(texture->height()) : 1.0f;
+    for (int i = 0; i < pointCount; ++i) {
+        pushVertex(points[i].x, points[i].y, points[i].u / width, points[i].v / height, colour);
+    }
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] >= 0 && indices[i] < pointCount) {
+            indices_.push_back(base + indices[i]);
+        }
+    }
+}
+
+void RenderDevice::flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    SDL_Texture* upload = batchTexture_ ? batchTexture_->deviceTexture(renderer_) : nullptr;
+    if (!batchTexture_ || upload) {
+        if (upload) {
+            // Vertex colours carry the tint; the texture's own modulation must stay neutral.
+            SDL_SetTextureColorMod(upload, 255, 255, 255);
+            SDL_SetTextureAlphaMod(upload, 255);
+        }
+        const Vertex& first = vertices_.front();
+        int stride = static_cast<int>(sizeof(Vertex));
+        SDL_RenderGeometryRaw(
+            renderer_, upload, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.r),
+            stride, upload ? &first.u : nullptr, stride, static_cast<int>(vertices_.size()),
+            indices_.data(), static_cast<int>(indices_.size()), sizeof(int));
+        ++stats_.rendererCalls;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

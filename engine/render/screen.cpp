@@ -1,0 +1,186 @@
+#include "engine/render/screen.h"
+
+#include <SDL.h>
+
+#include "engine/platform/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+PixelSize usableDisplaySize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return {0, 0};
+    }
+    return {usable.w, usable.h};
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
+    std::unique_ptr<Screen> screen(new Screen());
+    // Ask for batching explicitly: SDL then queues our draws and hands them over together.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (options.headless) {
+        int width = options.windowWidth > 0 ? options.windowWidth : static_cast<int>(kDesignWidth);
+        int height =
+            options.windowHeight > 0 ? options.windowHeight : static_cast<int>(kDesignHeight);
+        screen->surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        screen->renderer_ =
+            screen->surface_ ? SDL_CreateSoftwareRenderer(screen->surface_) : nullptr;
+        if (!screen->renderer_) {
+            ENGINE_LOGE("screen", "cannot make the off-screen renderer: %s", SDL_GetError());
+            return nullptr;
+        }
+        screen->software_ = true;
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            ENGINE_LOGE("screen", "no display: %s", SDL_GetError());
+            return nullptr;
+        }
+        screen->videoStarted_ = true;
+        PixelSize size{options.windowWidth, options.windowHeight};
+        if (size.width <= 0 || size.height <= 0) {
+            PixelSize usable = usableDisplaySize();
+            size = defaultWindowSize(usable.width, usable.height);
+        }
+        screen->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!screen->window_) {
+            ENGINE_LOGE("screen", "cannot open a window: %s", SDL_GetError());
+            return nullptr;
+        }
+        Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+        if (options.vsync) {
+            flags |= SDL_RENDERER_PRESENTVSYNC;
+        }
+        flags |= options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, flags);
+        if (!screen->renderer_ && !options.softwareRenderer) {
+            ENGINE_LOGW("screen", "no accelerated renderer (%s); drawing in software",
+                        SDL_GetError());
+            screen->renderer_ = SDL_CreateRenderer(
+                screen->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!screen->renderer_) {
+            ENGINE_LOGE("screen", "cannot make a renderer: %s", SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(screen->renderer_, &info);
+    screen->rendererName_ = info.name ? info.name : "unknown";
+    screen->software_ = screen->software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+                        screen->rendererName_ == "software";
+    screen->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    screen->device_ = std::make_unique<RenderDevice>(
+        screen->renderer_,
+        screen->software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);
+    ENGINE_LOGI("screen", "%s renderer %s%s", screen->headless() ? "off-screen" : "window",
+                screen->rendererName_.c_str(), screen->vsync_ ? " with vsync" : "");
+    return screen;
+}
+
+Screen::~Screen() {
+    if (renderer_) {
+        Texture::forgetRenderer(renderer_);
+        if (frameTarget_) {
+            SDL_DestroyTexture(frameTarget_);
+        }
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool Screen::ensureFrameTarget(int width, int height) {
+    if (frameTarget_ && width == targetWidth_ && height == targetHeight_) {
+        return true;
+    }
+    if (frameTarget_) {
+        SDL_DestroyTexture(frameTarget_);
+    }
+    frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+    targetWidth_ = width;
+    targetHeight_ = height;
+    if (!frameTarget_) {
+        ENGINE_LOGW("screen", "no frame target (%s); screenshots read the window", SDL_GetError());
+    }
+    return frameTarget_ != nullptr;
+}
+
+void Screen::beginFrame(Rgba clearColour) {
+    int width = 0;
+    int height = 0;
+    if (window_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        if (ensureFrameTarget(width, height)) {
+            SDL_SetRenderTarget(renderer_, frameTarget_);
+        }
+    } else {
+        width = surface_->w;
+        height = surface_->h;
+    }
+    device_->setFit(ExactFit(kDesignWidth, kDesignHeight, width, height));
+    device_->beginFrame(clearColour);
+}
+
+void Screen::endFrame() {
+    device_->endFrame();
+    framesDrawn_ = true;
+    if (!window_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    if (frameTarget_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+FrameImage Screen::capture() {
+    FrameImage image;
+    if (!framesDrawn_) {
+        return image;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (window_ && frameTarget_) {
+        SDL_SetRenderTarget(renderer_, frameTarget_);
+    }
+    int width = window_ ? (frameTarget_ ? targetWidth_ : 0) : surface_->w;
+    int height = window_ ? (frameTarget_ ? targetHeight_ : 0) : surface_->h;
+    if (window_ && !frameTarget_) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+    image.width = width;
+    image.height = height;
+    image.argb.resize(static_cast<size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.argb.data(),
+                             width * 4) != 0) {
+        ENGINE_LOGW("screen", "cannot read the frame back: %s", SDL_GetError());
+        image = {};
+    }
+    if (window_) {
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    return image;
+}
+
+bool Screen::saveScreenshot(const std::string& path) {
+    return capture().savePng(path);
+}
+
+}  // namespace engine

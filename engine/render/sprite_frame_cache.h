@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/sprite_frame.h"
+
+namespace engine {
+
+// The process-wide cache of named frames, fed from sheets (a property list and its texture).
+// One flat name space: a name added again replaces the earlier frame; frames already handed
+// out stay valid.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+
+    // Adds every frame of the sheet at `plistPath` (relative to the asset root), drawn from the
+    // texture at `texturePath`, or from the sheet's metadata `textureFileName` (relative to the
+    // plist's folder) when `texturePath` is empty. Adding a sheet again is harmless. Returns
+    // the number of frames added; 0 (and one log line per sheet) when it cannot be read.
+    int addSpriteFrames(const std::string& plistPath, const std::string& texturePath = {});
+    // Same, from property-list text already in memory.
+    int addSpriteFramesFromText(const std::string& plistText, const std::string& sheetName,
+                                const std::string& texturePath);
+
+    // The frame of that name, or null. Cheap and quiet: probing for missing names is normal.
+    SpriteFramePtr frameByName(const std::string& name) const;
+
+    void addFrame(const std::string& name, SpriteFramePtr frame);
+    void removeFrameByName(const std::string& name);
+    void clear();
+    size_t size() const { return frames_.size(); }
+
+private:
+    std::unordered_map<std::string, SpriteFramePtr> frames_;
+    std::unordered_set<std::string> failedSheets_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// One texture per path for the whole process. Paths are relative to the asset root (or
+// absolute). Ownership is shared, so a texture removed from the cache lives on in the frames
+// and sprites that still show it.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // The texture of the picture at the path, decoded on first use; null when the file is
+    // missing or unreadable (logged once per path; later calls are quiet).
+    TexturePtr load(const std::string& path);
+    // The texture already cached under the key, or null; never reads a file.
+    TexturePtr find(const std::string& key) const;
+    // Puts a texture made in memory under a key. A key already in use keeps its texture and
+    // the new one is dropped, so one key never names two pictures.
+    TexturePtr add(const std::string& key, TexturePtr texture);
+
+    void remove(const std::string& key);
+    void clear();
+
+private:
+    std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_set<std::string> missing_;
+};
+
+}  // namespace engine

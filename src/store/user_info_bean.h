@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+// The player's stored values, the one row of table "userInfo": HP bottles, lives, gold,
+// dollars, current level and current plane. Each field holds the cell exactly as stored; every
+// read deciphers it again, so no plain copy of a value sits in memory. A change goes to the
+// save file first and reaches the bean only when the file accepted it.
+class UserInfoBean {
+public:
+    UserInfoBean() = default;
+
+    // 0 for an empty field, -1 for a cell that fails its check.
+    int getbloodVolume() const;
+    int getlifeValue() const;
+    int getgoldValue() const;
+    int getdollarValue() const;
+    int getcurrentLevel() const;
+    // The plane id text; empty for an empty field or a cell that fails its check.
+    std::string getcurrentPlan() const;
+
+    // Replace a field with a stored cell, unchecked.
+    void setbloodVolume(const std::string& cell) { bloodVolume = cell; }
+    void setlifeValue(const std::string& cell) { lifeValue = cell; }
+    void setgoldValue(const std::string& cell) { goldValue = cell; }
+    void setdollarValue(const std::string& cell) { dollarValue = cell; }
+    void setcurrentLevel(const std::string& cell) { currentLevel = cell; }
+    void setcurrentPlan(const std::string& cell) { currentPlan = cell; }
+
+    // Store the new total (not a difference): 0 when done, 1 when the file refused it (the
+    // field keeps its old cell).
+    int updatebloodVolume(int n);
+    int updatelifeValue(int n);
+    int updategoldValue(int n);
+    int updatedollarValue(int n);
+    int updatecurrentLevel(int n);
+    int updatecurrentPlan(const std::string& planId);
+
+private:
+    std::string bloodVolume;
+    std::string lifeValue;
+    std::string goldValue;
+    std::string dollarValue;
+    std::string currentLevel;
+    std::string currentPlan;
+};

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "asset_folder.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+
+using engine::Quad;
+using engine::RenderDevice;
+using engine::Rgba;
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff,
+                        kWhite = 0xffffffff;
+
+// 32 x 32: red top left, green top right, blue bottom left, white bottom right, so that any
+// turn or mirror shows.
+std::unique_ptr<engine::Texture> quadrants() {
+    std::vector<unsigned> pixels(32 * 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            pixels[y * 32 + x] = y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite);
+        }
+    }
+    return engine::Texture::fromPixels(32, 32, pixels.data(), "quadrants");
+}
+
+// The whole texture on a rectangle centred at (cx, cy), `angle` degrees clockwise.
+Quad rectangle(float cx, float cy, float w, float h, float angle, float tw = 32, float th = 32) {
+    Quad quad;
+    const float corners[4][2] = {
+        {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    const float uv[4][2] = {{0, th}, {tw, th}, {tw, 0}, {0, 0}};
+    float radians = -angle * static_cast<float>(M_PI) / 180.0f;
+    for (int i = 0; i < 4; ++i) {
+        quad.x[i] = cx + corners[i][0] * std::cos(radians) - corners[i][1] * std::sin(radians);
+        quad.y[i] = cy + corners[i][0] * std::sin(radians) + corners[i][1] * std::cos(radians);
+        quad.u[i] = uv[i][0];
+        quad.v[i] = uv[i][1];
+    }
+    return quad;
+}
+
+std::uint32_t argbOf(Rgba c) {
+    return (std::uint32_t(c.a) << 24) | (c.r << 16) | (c.g << 8) | c.b;
+}
+
+class RenderDeviceTest : public ::testing::TestWithParam<RenderDevice::Path> {
+protected:
+    void SetUp() override {
+        screen = engine::Screen::open({.headless = true});
+        ASSERT_TRUE(screen);
+        screen->device().setPath(GetParam());
+        texture = quadrants();
+    }
+    // The design point (x, y) in the 480 x 800 frame.
+    std::uint32_t designPixel(const engine::FrameImage& image, float x, float y) {
+        return argbOf(image.at(static_cast<int>(x), static_cast<int>(800 - y)));
+    }
+    std::unique_ptr<engine::Screen> screen;
+    std::unique_ptr<engine::Texture> texture;
+};
+
+}  // namespace
+
+TEST_P(RenderDeviceTest, UprightPictureLandsWithItsTopUp) {
+    screen->beginFrame();
+    screen->device().drawQuad(*texture, rectangle(116, 116, 32, 32, 0), Rgba{});
+    screen->endFrame();
+    auto image = screen->capture();
+    ASSERT_EQ(image.width, 480);
+    ASSERT_EQ(image.height, 800);
+    EXPECT_EQ(designPixel(image, 106, 126), kRed);  // top left of the picture, up on screen
+    EXPECT_EQ(designPixel(image, 126, 126), kGreen);
+    EXPECT_EQ(designPixel(image, 106, 106), kBlue);
+    EXPECT_EQ(designPixel(image, 126, 106), kWhite);
+    EXPECT_EQ(designPixel(image, 96, 116), 0xff000000u);  // outside stays clear
+    EXPECT_EQ(designPixel(image, 136, 116), 0xff000000u);
+}
+
+TEST(RenderDeviceCopies, TurnsClockwiseAndStretches) {
+    auto screen = engine::Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->device().path(), RenderDevice::Path::Copies);  // the software default
+    auto texture = quadrants();
+    screen->beginFrame();
+    // A quarter turn clockwise: the red top left goes to the top right.
+    screen->device().drawQuad(*texture, rectangle(200, 400, 64, 32, 90), Rgba{});
+    screen->endFrame();
+    auto image = screen->capture();
+    auto designPixel = [](const engine::FrameImage& image, float x, float y) {
+        return argbOf(image.at(static_cast<int>(x), static_cast<int>(800 - y)));
+    };
+    // 64 wide becomes 64 tall after the turn.
+    EXPECT_EQ(designPixel(image, 208, 420), kRed);
+    EXPECT_EQ(designPixel(image, 208, 380), kGreen);
+    EXPECT_EQ(designPixel(image, 192, 420), kBlue);
+    EXPECT_EQ(designPixel(image, 192, 380), kWhite);
+    EXPECT_EQ(designPixel(image, 200, 437), 0xff000000u);
+    EXPECT_EQ(designPixel(image, 220, 400), 0xff000000u);
+}
+
+TEST(RenderDevicePaths, DrawTheSamePictureAtAnyAngle) {
+    auto screen = engine::Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    auto texture = quadrants();
+    // Not 90 or 270: SDL's software renderer takes a geometry quad that is an upright rectangle
+    // for a plain copy and mirrors it, which is one reason it draws through copies.
+    for (float angle : {0.0f, 30.0f, 135.0f, 180.0f, -45.0f, 300.0f}) {
+        engine::FrameImage images[2];
+        for (int path = 0; path < 2; ++path) {
+            screen->device().setPath(path ? RenderDevice::Path::Copies
+                                          : RenderDevice::Path::Geometry);
+            screen->beginFrame();
+            screen->device().drawQuad(*texture, rectangle(240, 400, 96, 48, angle), Rgba{});
+            screen->endFrame();
+            images[path] = screen->capture();
+        }
+        int different = 0;
+        for (size_t i = 0; i < images[0].argb.size(); ++i) {
+            different += images[0].argb[i] != images[1].argb[i];
+        }
+        EXPECT_LT(different, 2 * 2 * (96 + 48)) << "angle " << angle;  // edges may differ
+    }
+}
+
+TEST_P(RenderDeviceTest, MirroredPictureShowsItsOtherSide) {
+    Quad quad = rectangle(300, 300, 32, 32, 0);
+    std::swap(quad.y[0], quad.y[3]);  // flip upside down
+    std::swap(quad.y[1], quad.y[2]);
+    screen->beginFrame();
+    screen->device().drawQuad(*texture, quad, Rgba{});
+    screen->endFrame();
+    auto image = screen->capture();
+    EXPECT_EQ(designPixel(image, 290, 290), kRed);
+    EXPECT_EQ(designPixel(image, 310, 310), kWhite);
+}
+
+TEST_P(RenderDeviceTest, ColourMultipliesAndOpacityBlends) {
+    screen->beginFrame(Rgba{0, 0, 200, 255});
+    screen->device().drawQuad(*texture, rectangle(100, 100, 32, 32, 0), Rgba{255, 0, 0, 255});
+    screen->device().drawQuad(*texture, rectangle(200, 100, 32, 32, 0), Rgba{255, 255, 255, 128});
+    float fx[4] = {300, 340, 340, 300}, fy[4] = {80, 80, 120, 120};
+    screen->device().fillQuad(fx, fy, Rgba{0, 255, 0, 64});
+    screen->endFrame();
+    auto image = screen->capture();
+    EXPECT_EQ(designPixel(image, 110, 90), 0xffff0000u);   // white tinted red
+    EXPECT_EQ(designPixel(image, 110, 110), 0xff000000u);  // green tinted red: nothing left
+    Rgba half = image.at(210, 710);                        // white at half opacity over dark blue
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_NEAR(half.b, 228, 2);
+    Rgba fill = image.at(320, 700);
+    EXPECT_NEAR(fill.g, 64, 2);
+    EXPECT_NEAR(fill.b, 150, 2);
+}
+
+TEST_P(RenderDeviceTest, SubmissionsFollowTextureChangesNotPictures) {
+    auto other = quadrants();
+    screen->beginFrame();
+    for (int i = 0; i < 300; ++i) {
+        screen->device().drawQuad(*texture, rectangle(i % 480, 400, 8, 8, i * 7.0f), Rgba{});
+    }
+    screen->endFrame();
+    EXPECT_EQ(screen->device().stats().submissions, 1);
+    EXPECT_EQ(screen->device().stats().quads, 300);
+    if (GetParam() == RenderDevice::Path::Geometry) {
+        EXPECT_EQ(screen->device().stats().rendererCalls, 1);
+    }
+    screen->beginFrame();
+    for (int i = 0; i < 10; ++i) {
+        screen->device().drawQuad(i % 2 ? *other : *texture, rectangle(50, 50, 8, 8, 0), Rgba{});
+    }
+    float fx[4] = {0, 1, 1, 0}, fy[4] = {0, 0, 1, 1};
+    screen->device().fillQuad(fx, fy, Rgba{});
+    screen->device().fillQuad(fx, fy, Rgba{});
+    screen->endFrame();
+    EXPECT_EQ(screen->device().stats().submissions, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, RenderDeviceTest,
+                         ::testing::Values(RenderDevice::Path::Geometry,
+                                           RenderDevice::Path::Copies),
+                         [](const auto& info) {
+                             return info.param == RenderDevice::Path::Geometry ? "Geometry"
+                                                                               : "Copies";
+                         });
+
+TEST(Screen, ExactFitStretchesTheDesignAreaOverTheWholeOutput) {
+    auto screen =
+        engine::Screen::open({.headless = true, .windowWidth = 960, .windowHeight = 1000});
+    ASSERT_TRUE(screen);
+    auto texture = quadrants();
+    screen->beginFrame();
+    // The whole design area: 480 x 800 points.
+    screen->device().drawQuad(*texture, rectangle(240, 400, 480, 800, 0), Rgba{});
+    screen->endFrame();
+    auto image = screen->capture();
+    ASSERT_EQ(image.width, 960);
+    ASSERT_EQ(image.height, 1000);
+    EXPECT_EQ(argbOf(image.at(0, 0)), kRed);
+    EXPECT_EQ(argbOf(image.at(479, 499)), kRed);
+    EXPECT_EQ(argbOf(image.at(481, 501)), kWhite);
+    EXPECT_EQ(argbOf(image.at(959, 999)), kWhite);
+    EXPECT_EQ(argbOf(image.at(959, 0)), kGreen);
+}
+
+TEST(Screen, ScreenshotIsTheLastFrameAsPng) {
+    testing_support::AssetFolder folder;
+    auto screen = engine::Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->saveScreenshot(folder.path("none.png")));  // nothing drawn yet
+    screen->beginFrame(Rgba{10, 20, 30, 255});
+    screen->endFrame();
+    ASSERT_TRUE(screen->saveScreenshot(folder.path("shot.png")));
+    SDL_Surface* read = IMG_Load(folder.path("shot.png").c_str());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->w, 480);
+    EXPECT_EQ(read->h, 800);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(static_cast<std::uint32_t*>(argb->pixels)[0], 0xff0a141eu);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(read);
+    EXPECT_FALSE(screen->saveScreenshot(folder.path("no/such/folder/x.png")));
+}

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "asset_folder.h"
+#include "engine/render/bitmap_font.h"
+#include "engine/render/exact_fit.h"
+#include "engine/render/property_list.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/ttf_fonts.h"
+
+using testing_support::AssetFolder;
+using testing_support::LogCapture;
+
+namespace {
+
+std::string sheetEntry(const std::string& name, const std::string& frame, const std::string& offset,
+                       bool rotated, const std::string& sourceSize) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + frame +
+           "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" +
+           (rotated ? "<true/>" : "<false/>") +
+           "<key>sourceColorRect</key><string>{{0,0},{1,1}}</string>"
+           "<key>sourceSize</key><string>" +
+           sourceSize + "</string></dict>";
+}
+
+std::string sheet(const std::string& entries, const std::string& textureFile) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>frames</key><dict>" +
+           entries +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>" +
+           textureFile + "</string><key>size</key><string>{64,32}</string></dict></dict></plist>";
+}
+
+class Resources : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::SpriteFrameCache::shared().clear();
+        engine::TextureCache::shared().clear();
+        engine::BitmapFontCache::shared().clear();
+    }
+    AssetFolder assets;
+};
+
+}  // namespace
+
+TEST(ExactFit, StretchesEachAxisOnItsOwnAndFlipsY) {
+    engine::ExactFit fit(480, 800, 960, 1000);
+    EXPECT_FLOAT_EQ(fit.toPixelX(0), 0);
+    EXPECT_FLOAT_EQ(fit.toPixelX(480), 960);
+    EXPECT_FLOAT_EQ(fit.toPixelY(0), 1000);  // design bottom is the window's last row
+    EXPECT_FLOAT_EQ(fit.toPixelY(800), 0);
+    EXPECT_FLOAT_EQ(fit.toPixelY(400), 500);
+    EXPECT_FLOAT_EQ(fit.toDesignX(480), 240);
+    EXPECT_FLOAT_EQ(fit.toDesignY(250), 600);
+    // A degenerate window cannot make the mapping divide by zero.
+    engine::ExactFit empty(480, 800, 0, 0);
+    EXPECT_GT(empty.scaleX(), 0);
+}
+
+TEST(ExactFit, DefaultWindowFillsTheUsableHeight) {
+    struct Case {
+        int usableWidth, usableHeight, width, height;
+    } cases[] = {
+        {1920, 1040, 624, 1040},  // height is the bound
+        {400, 1040, 400, 666},    // a narrow display: width is the bound
+        {0, 0, 480, 800},         // unknown display: the design size
+    };
+    for (const Case& c : cases) {
+        engine::PixelSize size = engine::defaultWindowSize(c.usableWidth, c.usableHeight);
+        EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
+        EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
+    }
+}
+
+TEST(PropertyList, ReadsNestedValuesAndBraceTexts) {
+    auto value = engine::parsePropertyList(
+        "<plist><dict><key>a</key><array><integer>3</integer><real>2.5</real><true/></array>"
+        "<key>b</key><dict><key>c</key><string>{{1,2},{30,40}}</string></dict></dict></plist>");
+    ASSERT_TRUE(value);
+    ASSERT_EQ((*value)["a"].items().size(), 3u);
+    EXPECT_EQ((*value)["a"].items()[0].asNumber(), 3);
+    EXPECT_EQ((*value)["a"].items()[1].asNumber(), 2.5);
+    EXPECT_TRUE((*value)["a"].items()[2].asBool());
+    EXPECT_EQ((*value)["missing"]["deeper"].type(), engine::PlistValue::Type::Missing);
+    float x, y, w, h;
+    ASSERT_TRUE(engine::parseBraceRect((*value)["b"]["c"].asString(), x, y, w, h));
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 40);
+    float a, b;
+    EXPECT_TRUE(engine::parseBracePair("{-1.5, 2}", a, b));
+    EXPECT_EQ(a, -1.5f);
+    for (const char* bad : {"", "{1}", "{1,2,3}", "{x,2}"}) {
+        EXPECT_FALSE(engine::parseBracePair(bad, a, b)) << bad;
+    }
+    EXPECT_FALSE(engine::parsePropertyList("<plist><dict><key>a</key></dict>"));
+    EXPECT_FALSE(engine::parsePropertyList("not xml at all"));
+}
+
+TEST_F(Resources, SheetFramesKeepTheirRectangleOffsetAndOriginalSize) {
+    assets.writeSolid("ui/Sheet.png", 64, 32, 0xff00ff00);
+    assets.writeText("ui/Sheet.plist",
+                     sheet(sheetEntry("a.png", "{{0,0},{20,10}}", "{0,0}", false, "{20,10}") +
+                               sheetEntry("b.png", "{{20,0},{10,12}}", "{1,-2}", false, "{16,18}"),
+                           "Sheet.png"));
+    auto& cache = engine::SpriteFrameCache::shared();
+    EXPECT_EQ(cache.addSpriteFrames("ui/Sheet.plist"), 2);  // texture from the metadata
+    auto b = cache.frameByName("b.png");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->x, 20);
+    EXPECT_EQ(b->width, 10);
+    EXPECT_EQ(b->height, 12);
+    EXPECT_EQ(b->offsetX, 1);
+    EXPECT_EQ(b->offsetY, -2);
+    EXPECT_EQ(b->originalWidth, 16);
+    EXPECT_EQ(b->originalHeight, 18);
+    EXPECT_EQ(b->texture, engine::TextureCache::shared().find("ui/Sheet.png"));
+}
+
+TEST_F(Resources, AddingASheetTwiceSharesTheTextureAndKeepsFramesValid) {
+    assets.writeSolid("s/S.png", 64, 32, 0xffffffff);
+    assets.writeText("s/S.plist",
+                     sheet(sheetEntry("x.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"), "S.png"));
+    auto& cache = engine::SpriteFrameCache::shared();
+    ASSERT_EQ(cache.addSpriteFrames("s/S.plist", "s/S.png"), 1);
+    auto first = cache.frameByName("x.png");
+    ASSERT_EQ(cache.addSpriteFrames("s/S.plist", "s/S.png"), 1);
+    auto second = cache.frameByName("x.png");
+    EXPECT_EQ(first->texture, second->texture);
+    EXPECT_EQ(first->width, 8);  // the earlier frame object is still whole
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(Resources, MissingNamesAreQuietAndRemovingThemIsHarmless) {
+    LogCapture log;
+    auto& cache = engine::SpriteFrameCache::shared();
+    cache.addFrame("Synthetic.png", engine::SpriteFrame::synthetic("Synthetic.png", 30, 40));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(cache.frameByName("Explode01_" + std::to_string(i) + ".png"), nullptr);
+    }
+    cache.removeFrameByName("StartBG.jpg");
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(cache.frameByName("Synthetic.png")->originalWidth, 30);
+    EXPECT_EQ(cache.frameByName("Synthetic.png")->texture, nullptr);
+    cache.removeFrameByName("Synthetic.png");
+    EXPECT_EQ(cache.frameByName("Synthetic.png"), nullptr);
+}
+
+TEST_F(Resources, BrokenSheetsAddNothingAndAreLoggedOncePerSheet) {
+    assets.writeSolid("b/T.png", 16, 16, 0xffffffff);
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"b/garbage.plist", "<plist><dict><key>frames</key>"},
+        {"b/noframes.plist", "<plist><dict><key>x</key><string>1</string></dict></plist>"},
+        {"b/notexture.plist",
+         sheet(sheetEntry("n.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}"), "Absent.png")},
+    };
+    auto& cache = engine::SpriteFrameCache::shared();
+    for (const Case& c : cases) {
+        LogCapture log;
+        assets.writeText(c.name, c.text);
+        EXPECT_EQ(cache.addSpriteFrames(c.name), 0) << c.name;
+        EXPECT_EQ(cache.addSpriteFrames(c.name), 0) << c.name;
+        EXPECT_GE(log.lines.size(), 1u) << c.name;
+        EXPECT_LE(log.lines.size(), 2u) << c.name;  // the texture's own line, at most
+    }
+    LogCapture log;
+    EXPECT_EQ(cache.addSpriteFrames("b/nosuch.plist"), 0);
+    EXPECT_EQ(cache.addSpriteFrames("b/nosuch.plist"), 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(Resources, FramesOutsideTheirTextureAreDroppedAndTheRestKept) {
+    assets.writeSolid("c/C.png", 32, 32, 0xffffffff);
+    assets.writeText(
+        "c/C.plist",
+        sheet(sheetEntry("ok.png", "{{0,0},{32,32}}", "{0,0}", false, "{32,32}") +
+                  sheetEntry("wide.png", "{{16,0},{20,8}}", "{0,0}", false, "{20,8}") +
+                  sheetEntry("turned.png", "{{0,16},{20,8}}", "{0,0}", true, "{20,8}") +
+                  sheetEntry("bad.png", "{{0,0}}", "{0,0}", false, "{1,1}"),
+              "C.png"));
+    LogCapture log;
+    EXPECT_EQ(engine::SpriteFrameCache::shared().addSpriteFrames("c/C.plist"), 1);
+    EXPECT_TRUE(engine::SpriteFrameCache::shared().frameByName("ok.png"));
+    EXPECT_FALSE(engine::SpriteFrameCache::shared().frameByName("turned.png"));  // 8 x 20 at y 16
+    EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST_F(Resources, TextureCacheGivesOneTexturePerPathForPngAndJpeg) {
+    assets.writeSolid("p.png", 5, 7, 0x80ff0000);
+    assets.writePicture("bg.jpg", 16, 8, [](int, int) { return 0xff2040c0u; });
+    auto& cache = engine::TextureCache::shared();
+    auto png = cache.load("p.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png, cache.load("p.png"));
+    EXPECT_EQ(png->width(), 5);
+    EXPECT_EQ(png->height(), 7);
+    auto jpeg = cache.load("bg.jpg");
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->width(), 16);
+    LogCapture log;
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(Resources, BitmapFontReadsGlyphsKerningAndItsPage) {
+    assets.writeSolid("font/f.png", 64, 32, 0xffffffff);
+    assets.writeText("font/f.fnt",
+                     "info face=\"Stencil Bold\" size=20 bold=1\r\n"
+                     "common lineHeight=20 base=16 scaleW=64 scaleH=32 pages=1\r\n"
+                     "page id=0 file=\"f.png\"\r\n"
+                     "chars count=2\r\n"
+                     "char id=48 x=0 y=0 width=10 height=16 xoffset=0 yoffset=2 xadvance=11 "
+                     "page=0 chnl=15\r\n"
+                     "char id=45   x=10 y=0 width=8 height=4 xoffset=1 yoffset=8 xadvance=9\r\n"
+                     "kerning first=48 second=45 amount=-1\r\n");
+    auto font = engine::BitmapFontCache::shared().load("font/f.fnt");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->lineHeight(), 20);
+    EXPECT_EQ(font->glyphCount(), 2u);
+    ASSERT_TRUE(font->glyph('-'));
+    EXPECT_EQ(font->glyph('-')->x, 10);
+    EXPECT_EQ(font->glyph('-')->yOffset, 8);
+    EXPECT_EQ(font->glyph('A'), nullptr);
+    EXPECT_EQ(font->kerning('0', '-'), -1);
+    EXPECT_EQ(font->page()->width(), 64);
+    EXPECT_EQ(font, engine::BitmapFontCache::shared().load("font/f.fnt"));
+}
+
+TEST(BitmapFont, RejectsDescriptionsItCannotUse) {
+    struct Case {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"page id=0 file=\"a.png\"\n", "no common line"},
+        {"common lineHeight=20\n", "no page 0"},
+        {"common lineHeight=20\npage id=0 file=\"a.png\"\nchar id=48 x=0\n", "malformed char"},
+        {"common base=3\npage id=0 file=\"a.png\"\n", "common line without lineHeight"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::BitmapFont::parse(c.text, &error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+}
+
+TEST_F(Resources, TtfNameWithoutAFileFallsBackToTheSystemFont) {
+    assets.writeText("placeholder", "");
+    auto& fonts = engine::TtfFonts::shared();
+    EXPECT_NE(fonts.resolve("Arial"), "");
+    auto text = fonts.render("Arial", 22, "gold:120");
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->width(), 40);
+    EXPECT_GT(text->height(), 15);
+    EXPECT_EQ(fonts.render("Arial", 22, ""), nullptr);
+    fonts.clear();
+}

@@ -1,0 +1,61 @@
+#include "store_fixture.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/platform/file_utils.h"
+#include "store/schema.h"
+
+void StoreTest::SetUp() {
+    DBUtil::closeDB();
+    DBPATH.clear();
+    std::string pattern = (std::filesystem::temp_directory_path() / "store_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern + "/";
+    engine::FileUtils::setWritablePath(folder_);
+}
+
+void StoreTest::TearDown() {
+    DBUtil::closeDB();
+    DBPATH.clear();
+    std::filesystem::remove_all(folder_);
+}
+
+void StoreTest::createFirstRunTables() {
+    DBUtil::openOnFirstUse();
+    ASSERT_EQ(DBUtil::execSql(schema::kCreateUserInfo), SQLITE_OK);
+    ASSERT_EQ(DBUtil::execSql(schema::kCreateAirplaneInfo), SQLITE_OK);
+    ASSERT_EQ(DBUtil::insertUserInfoToDB(2, 2, 40, 1000, 1, "1"), 0);
+    for (int id = 1; id <= 6; ++id) {
+        ASSERT_EQ(
+            DBUtil::insertAirplaneInfoToDB(std::to_string(id), id == 1 ? 1 : 0, id - 1, 5, 5, 5, 5),
+            0);
+    }
+}
+
+std::string StoreTest::savePath() const {
+    return folder_ + schema::kFileName;
+}
+
+std::string StoreTest::rawValue(const std::string& sql) {
+    DBRows rows;
+    EXPECT_EQ(DBUtil::execSelect(sql, rows), SQLITE_OK) << sql;
+    if (rows.size() != 1 || rows.front().size() != 1) {
+        ADD_FAILURE() << "expected one value from " << sql;
+        return {};
+    }
+    return rows.front().begin()->second;
+}
+
+void StoreTest::recordStatements() {
+    DBUtil::openOnFirstUse();
+    sqlite3_trace_v2(
+        DBUtil::pDB, SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void*, void* text) {
+            static_cast<std::vector<std::string>*>(context)->push_back(static_cast<char*>(text));
+            return 0;
+        },
+        &statements_);
+}
