@@ -54,7 +54,6 @@ def beam(w, h, core, mid, glow, frame):
 def fireball(frame):
     w = h = 32
     c = Canvas(w, h)
-    r = kit.rng("fireball")
     n = kit.value_noise(w, h, 8, kit.seed_of("fireball%d" % frame), octaves=2)
     x, y = kit.grid(w, h)
     # A tear-drop flame: round head at the top, licking tail below.
@@ -65,7 +64,6 @@ def fireball(frame):
     c.add(kit.blur(np.clip(field * 3, 0, 1), 2.5), (255, 120, 30), 0.6)
     c.paint(np.clip(field * 3, 0, 1), col)
     c.paint(kit.circle(w, h, 16, 12, 4.2), (255, 255, 235), 0.9)
-    del r
     return c.image()
 
 

@@ -18,7 +18,7 @@ FILL_BOTTOM = (255, 234, 150)
 INK = (24, 20, 30)
 
 CELL_W, CELL_H = 14, 22
-ADVANCE = 11  # one advance for every digit, so "%07d" does not jitter
+ADVANCE = 12  # one advance for every digit, so "%07d" does not jitter
 BASE = 18
 
 

@@ -52,29 +52,36 @@ def item(kind, frame):
 
 
 def cloud(n):
+    """A puff built from a few large blobs and a ring of small lumps, with value-noise edges;
+    white, lit from the top left, a soft grey underside, at most about 60 % cover."""
     w, h = 256, 160
     r = kit.rng("cloud%d" % n)
-    field = np.zeros((h, w), np.float32)
     x, y = kit.grid(w, h)
-    blobs = 6 + n % 5
-    for i in range(blobs):
-        bx = r.uniform(62, 194)
-        by = r.uniform(56, 104)
-        rx = r.uniform(30, 58)
-        ry = rx * r.uniform(0.7, 1.0)
-        field += np.exp(-(((x - bx) / rx) ** 2 + ((y - by) / ry) ** 2) * 1.6)
-    noise = kit.value_noise(w, h, 24, kit.seed_of("cloudnoise%d" % n), octaves=3)
-    field = field * (0.75 + 0.5 * noise)
-    # Feather the edges to nothing, and keep clear of the picture's border.
-    edge = np.clip(np.minimum(np.minimum(x, w - x), np.minimum(y, h - y)) / 22, 0, 1)
-    a = np.clip((field - 0.28) * 0.95, 0, 0.88) * edge
-    a = kit.blur(a, 2.0)
-    # Light on the top left, a soft grey underside.
-    lit = kit.blur(kit.shift(a, 6, 8), 6) - kit.blur(kit.shift(a, -6, -8), 6)
-    base = np.clip(0.93 + lit * 0.25, 0.74, 1.0)
-    col = np.stack([base * 0.98, base * 0.99, base], axis=-1)
+    field = np.zeros((h, w), np.float32)
+    cores = []
+    for i in range(3 + n % 3):
+        bx, by = r.uniform(76, 180), r.uniform(64, 96)
+        rx = r.uniform(38, 58)
+        ry = rx * r.uniform(0.6, 0.85)
+        cores.append((bx, by, rx, ry))
+        field += np.exp(-(((x - bx) / rx) ** 2 + ((y - by) / ry) ** 2) * 1.4)
+    for i in range(9 + n % 4):
+        bx, by, rx, ry = cores[r.randint(0, len(cores))]
+        a = r.uniform(0, 2 * np.pi)
+        lx, ly = bx + np.cos(a) * rx * 0.85, by + np.sin(a) * ry * 0.8
+        lr = r.uniform(12, 22)
+        field += 0.8 * np.exp(-(((x - lx) / lr) ** 2 + ((y - ly) / lr) ** 2) * 1.3)
+    noise = kit.value_noise(w, h, 20, kit.seed_of("cloudnoise%d" % n), octaves=3)
+    field = field * (0.8 + 0.45 * noise)
+    # Keep clear of the picture's border, whatever quarter turn the game gives it.
+    edge = np.clip(np.minimum(np.minimum(x, w - x), np.minimum(y, h - y)) / 18, 0, 1)
+    cover = np.clip((field - 0.3) / 1.1, 0, 1) ** 0.9 * edge
+    a = kit.blur(cover, 1.5) * 0.62
+    lit = kit.blur(kit.shift(cover, -4, -5), 4) - kit.blur(kit.shift(cover, 4, 5), 4)
+    base = np.clip(0.9 + lit * 0.35 + (noise - 0.5) * 0.06, 0.72, 1.0)
+    col = np.stack([base * 0.97, base * 0.985, base], axis=-1)
     c = Canvas(w, h)
-    c.paint(np.clip(a * 0.92, 0, 1), col)
+    c.paint(np.clip(a, 0, 1), col)
     return c.image()
 
 

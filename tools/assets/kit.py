@@ -395,27 +395,33 @@ def text(
     shadow=True,
     gradient=None,
 ):
-    """Draws a caption centred at (cx, cy) (anchor as in Pillow), shrunk to fit max_w."""
-    f = fit_font(s, max_w or canvas.w, canvas.h, size, path, stroke) if max_w else font(size, path)
-    w, h = canvas.w, canvas.h
+    """Draws a caption at (cx, cy) (anchor as in Pillow), shrunk to fit max_w, with a dark
+    outline, a soft drop shadow and a flat or top-to-bottom gradient fill."""
+    f = fit_font(s, max_w, canvas.h, size, path, stroke) if max_w else font(size, path)
+    bx0, by0, bx1, by1 = f.getbbox(s, anchor=anchor, stroke_width=stroke)
+    pad = 6
+    ox, oy = int(math.floor(cx + bx0)) - pad, int(math.floor(cy + by0)) - pad
+    w, h = int(math.ceil(bx1 - bx0)) + 2 * pad, int(math.ceil(by1 - by0)) + 2 * pad
+    sub = Canvas(w, h)
     fill_img = Image.new("L", (w, h), 0)
     full_img = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(fill_img).text((cx, cy), s, font=f, fill=255, anchor=anchor)
+    ImageDraw.Draw(fill_img).text((cx - ox, cy - oy), s, font=f, fill=255, anchor=anchor)
     ImageDraw.Draw(full_img).text(
-        (cx, cy), s, font=f, fill=255, anchor=anchor, stroke_width=stroke, stroke_fill=255
+        (cx - ox, cy - oy), s, font=f, fill=255, anchor=anchor, stroke_width=stroke, stroke_fill=255
     )
     fm = np.asarray(fill_img, dtype=np.float32) / 255.0
     om = np.asarray(full_img, dtype=np.float32) / 255.0
     if shadow:
-        canvas.paint(blur(shift(om, 1, 2), 1.0), (0, 0, 0), 0.5)
+        sub.paint(blur(shift(om, 1, 2), 1.0), (0, 0, 0), 0.5)
     if stroke:
-        canvas.paint(om, stroke_fill)
+        sub.paint(om, stroke_fill)
     if gradient is not None:
         ys = np.nonzero(fm.max(axis=1) > 0)[0]
         y0, y1 = (ys.min(), ys.max() + 1) if len(ys) else (0, h)
-        canvas.paint(fm, vertical(w, h, gradient[0], gradient[1], y0, y1))
+        sub.paint(fm, vertical(w, h, gradient[0], gradient[1], y0, y1))
     else:
-        canvas.paint(fm, fill)
+        sub.paint(fm, fill)
+    canvas.paste(sub, ox, oy)
     return f
 
 

@@ -221,12 +221,11 @@ def draw_plane(design, w, h, scale, bank, nose_down=False, outline=True):
                 m = kit.poly(w, h, half_poly(pts, sign))
                 wing_union = np.maximum(wing_union, m)
                 c.paint(m, kit.shaded(m, side_shade(sign), bevel=scale[0] / 22, strength=0.4))
+                # Coloured wing tips beyond the design's "tips" span.
                 tip = design.get("tips")
-                if tip:
-                    xs = [abs(p[0]) for p in pts]
-                    cut = kit.poly(w, h, [t(sign * 5.0, -2, "wing"), t(sign * 5.0, 2, "wing"), t(sign * tip, 2, "wing"), t(sign * tip, -2, "wing")]) if max(xs) > tip else None
-                    if cut is not None and group is design["wings"]:
-                        c.paint(m * cut, kit.shaded(m, accent, bevel=scale[0] / 22, strength=0.35))
+                if tip and group is design["wings"] and max(abs(p[0]) for p in pts) > tip:
+                    beyond = kit.poly(w, h, [t(sign * 5.0, -2), t(sign * 5.0, 2), t(sign * tip, 2), t(sign * tip, -2)])
+                    c.paint(m * beyond, kit.shaded(m, accent, bevel=scale[0] / 22, strength=0.35))
     # Wing stripes.
     stripe = design.get("stripe")
     if stripe:

@@ -7,6 +7,7 @@ filtering is done in the frequency domain over the whole loop, so the last sampl
 into the first and the loop has no click.
 """
 
+import functools
 import os
 import subprocess
 import tempfile
@@ -99,6 +100,7 @@ class Track:
                 rest = rest[k:]
 
 
+@functools.lru_cache(maxsize=None)
 def kick(n=None):
     n = n or int(0.32 * RATE)
     t = np.arange(n) / RATE
@@ -120,6 +122,7 @@ def hat(rng, open_=False):
     return rng.uniform(-1, 1, n) * decay(n, 0.05 if open_ else 0.012)
 
 
+@functools.lru_cache(maxsize=None)
 def note(kind, midi, seconds, attack=0.005, release=0.05, duty=0.5, vibrato=0.0, detune=None, phase=0.0):
     n = int(seconds * RATE)
     f = midi_hz(midi)
@@ -238,7 +241,7 @@ def menu_music():
 
 def battle_music():
     # 140 BPM, 28 bars of 1.714 s: 48 s. A minor, driving.
-    A2, F2, G2, E2, C3, D3 = m("A2"), m("F2"), m("G2"), m("E2"), m("C3"), m("D3")
+    A2, F2, G2, E2, D3 = m("A2"), m("F2"), m("G2"), m("E2"), m("D3")
     verse = [(A2, "m"), (F2, "M"), (G2, "M"), (E2, "M")]
     bridge = [(F2, "M"), (G2, "M"), (A2, "m"), (A2, "m"), (D3, "m"), (F2, "M"), (E2, "M"), (E2, "M")]
     chords = verse * 5 + bridge
@@ -255,7 +258,7 @@ def battle_music():
             continue  # the opening four bars are drums, bass and arpeggio
         for i, ph in enumerate(chorus):
             for s16, name, steps in ph:
-                mel.append((v * 4 + i, s16, m(name) + (12 if v == 4 else 0) * 0, steps))
+                mel.append((v * 4 + i, s16, m(name), steps))
     for i, ph in enumerate(br):
         for s16, name, steps in ph:
             mel.append((20 + i, s16, m(name), steps))

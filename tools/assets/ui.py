@@ -440,7 +440,6 @@ def mission_card(n):
     mx0, my0, mx1, my1 = 20, 60, 260, 262
     mp = kit.rrect(w, h, mx0, my0, mx1, my1, 10)
     noise = kit.value_noise(w, h, 40, kit.seed_of("missionmap%d" % n), octaves=3)
-    land = np.clip((noise - 0.42) * 6, 0, 1)
     base = kit.ramp(noise, [(0, (40, 80, 120)), (0.45, (60, 110, 150)), (0.5, (120, 150, 90)), (1, (170, 160, 110))])
     c.paint(mp, base, 0.9)
     c.paint(mp * np.clip(np.abs(noise - 0.47) < 0.01, 0, 1), (230, 230, 200), 0.5)
@@ -455,7 +454,6 @@ def mission_card(n):
     c.paint(kit.ring(w, h, tx, ty, 5, 2.5), (230, 50, 40))
     wd.plane_icon(c, pts[0][0], pts[0][1], 22)
     c.paint(np.clip(kit.dilate(mp, 1) - mp, 0, 1), wd.RIM, 0.6)
-    del land
     kit.text(c, "MISSION %d" % n, w / 2, 32, 30, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
     return img(c)
 
