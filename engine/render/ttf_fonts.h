@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/rgba.h"
+#include "engine/math/geometry.h"
 #include "engine/render/texture.h"
 
 typedef struct _TTF_Font TTF_Font;
