@@ -241,3 +241,48 @@ TEST_F(Drawing, BitmapLabelDrawsItsGlyphs) {
     EXPECT_EQ(at(image, 270, 400), kRed);    // "1" at 256..288
     EXPECT_EQ(at(image, 295, 400), kBlack);
 }
+
+TEST_F(Drawing, YAxisRotationLeansOnlyThePicturesYAxis) {
+    auto white = solidFrame("white.png", 40, 40, 0xffffffff);
+    Sprite* shadow = Sprite::createWithFrame(white);
+    shadow->setAnchor(Point{0, 0});
+    shadow->setPosition(100, 100);
+    shadow->setYAxisRotation(45);  // the top edge moves right, 28 points above the bottom
+    scene()->addChild(shadow);
+    auto image = frame();
+    EXPECT_EQ(at(image, 110, 102), kWhite);  // the bottom edge stays
+    EXPECT_EQ(at(image, 160, 125), kWhite);  // right of the upright picture
+    EXPECT_EQ(at(image, 105, 125), kBlack);  // left of the leaning one
+    EXPECT_EQ(at(image, 130, 135), kBlack);  // above its lowered top
+}
+
+TEST_F(Drawing, FadeCoversTheOutgoingThenTheIncomingScene) {
+    screen_ = engine::Screen::open({.headless = true});
+    engine::SceneRenderer renderer(*screen_);
+    auto& director = engine::Director::shared();
+    director.setFrameRenderer(&renderer);
+    scene()->addChild(engine::ColourLayer::create(engine::Rgba{255, 255, 255, 255}));
+    director.runWithScene(scene());
+    director.step(1.0f / 60);
+    EXPECT_EQ(at(screen_->capture(), 240, 400), kWhite);
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(engine::ColourLayer::create(engine::Rgba{255, 0, 0, 255}));
+    director.replaceSceneWithFade(next, 2.0f);
+    for (int i = 0; i < 31; ++i) {  // 0.5 s into the fade: the old scene half dark
+        director.step(1.0f / 60);
+    }
+    engine::Rgba dim = screen_->capture().at(240, 400);
+    EXPECT_NEAR(dim.g, 128, 12);
+    EXPECT_EQ(dim.r, dim.g);
+    for (int i = 0; i < 60; ++i) {  // 1.5 s: the new scene half lit
+        director.step(1.0f / 60);
+    }
+    engine::Rgba lit = screen_->capture().at(240, 400);
+    EXPECT_NEAR(lit.r, 128, 12);
+    EXPECT_EQ(lit.g, 0);
+    for (int i = 0; i < 40; ++i) {
+        director.step(1.0f / 60);
+    }
+    EXPECT_EQ(at(screen_->capture(), 240, 400), kRed);
+    director.setFrameRenderer(nullptr);
+}
