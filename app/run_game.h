@@ -1,11 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "app/launcher_options.h"
+
+namespace engine {
+class Application;
+}
 
 namespace vorlenk {
 
-// Starts the engine with the given options and runs it until the game ends. Returns the
-// process's exit code.
-int runGame(const LauncherOptions& options);
+// Makes the game's application object (its launch, background and foreground hooks).
+using ApplicationFactory = std::function<std::unique_ptr<engine::Application>()>;
+
+// Starts the engine with the given options, launches the application the factory makes and
+// runs the frame loop until the game ends or the frame limit is reached. Returns the process's
+// exit code: 0 when the run ended normally, 1 when it could not start or the screenshot could
+// not be written, 2 for an unreadable or malformed input script (the message names the line).
+int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication = {});
 
 }  // namespace vorlenk

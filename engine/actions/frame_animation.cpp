@@ -61,7 +61,10 @@ void Animate::advance(float elapsed) {
     }
     if (index != shown_) {
         shown_ = index;
-        host_->setDisplayedFrame(frames[static_cast<size_t>(index)]);
+        const SpriteFramePtr& frame = frames[static_cast<size_t>(index)];
+        if (host_->displayedFrame() != frame) {
+            host_->setDisplayedFrame(frame);
+        }
     }
 }
 

@@ -123,8 +123,9 @@ void TouchDispatcher::deliver(int id, Point location, Phase phase) {
         touches_.erase(found);
     }
     for (const auto& handler : claimedBy) {
-        if (!handler->alive) {
-            continue;
+        Node* node = handler->alive ? handler->delegate->touchNode() : nullptr;
+        if (!handler->alive || (node && !node->isRunning())) {
+            continue;  // gone, or left the scene since it claimed the touch
         }
         KeepAlive keep(handler->delegate->touchNode());
         switch (phase) {

@@ -35,7 +35,8 @@ protected:
 //
 // Order: lower priority values are asked first; among equal priorities the delegate registered
 // later is asked first. A touch's began goes down that order until a swallowing delegate claims
-// it; moved, ended and cancelled go only to the delegates that claimed it, in the same order.
+// it; moved, ended and cancelled go only to the delegates that claimed it, in the same order,
+// while their node still runs.
 // Touches are delivered while the director is paused, not during a scene transition.
 //
 // Delegates are not held: a delegate's destructor unregisters it. Registering and unregistering

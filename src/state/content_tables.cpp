@@ -83,7 +83,7 @@ std::vector<ARMY_DATA> buildArmyTable() {
         row.image = kind + 1;
         row.score = 100;
         row.speed = 110.0f;
-        row.dir = RecordPoint{0.0f, -1.0f};
+        row.dir = engine::Point{0.0f, -1.0f};
         row.hp = 200;
         row.attack = 13;
         table.push_back(row);

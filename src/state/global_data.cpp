@@ -9,8 +9,6 @@ CGlobalData* CGlobalData::getSingleton() {
 }
 
 CGlobalData::CGlobalData() {
-    planeLevelUnlock_.clear();
-
     if (!settings().getBool(settings_keys::kIsExisted)) {
         initProData();
         settings().setBool(settings_keys::kIsExisted, true);
@@ -27,12 +25,6 @@ CGlobalData::CGlobalData() {
     // is current, so that nothing reads an unset record.
     currentLevel_ = levelTable_.front();
     setSelectedPlayerID(0);
-
-    runScore_ = 0;
-    boostBombAccelerate_ = false;
-    boostWingman_ = false;
-    boostBlood_ = false;
-    boostInvincible_ = false;
 }
 
 void CGlobalData::setSelectedPlayerID(unsigned index) {

@@ -6,6 +6,9 @@
 #include "state/content_tables.h"
 #include "state/records.h"
 
+class PlaneList;
+class UserInfoBean;
+
 namespace engine {
 class SettingsStore;
 }
@@ -18,6 +21,12 @@ public:
     // The one game-state object, created on first use and never destroyed.
     static CGlobalData* getSingleton();
 
+    // The save store's player record, filled from the save file on the first call, and the plane
+    // list, created empty (the main menu fills both on every visit). Never freed. Both must be
+    // loaded before the first getSingleton, whose construction reads the current plane.
+    static UserInfoBean* shareUserInfo();
+    static PlaneList* shareAllPlaneInfo();
+
     // The game reaches the object only through getSingleton; a separate object is for tests.
     CGlobalData();
     CGlobalData(const CGlobalData&) = delete;
@@ -29,11 +38,15 @@ public:
     ENEMY_DATA getDataByKind(ENEMY_KINDS kind) const;
     ARMY_DATA getDataByKind(ARMY_KINDS kind) const;
 
-    // Stored settings. loadProData reloads options and progress from the key-value store;
-    // initProData writes the first-run values; setOption stores the nine options and flushes.
+    // Stored settings. loadProData reloads options and progress from the key-value store and the
+    // upgrade levels from the current plane's record; initProData writes the first-run values;
+    // setOption stores the nine options and flushes.
     void loadProData();
     void initProData();
     void setOption();
+    // Stores the free points and writes the four upgrade levels into the record of the plane at
+    // list index `index`; an index outside the list saves nothing.
+    void saveFighterConfigure(int index);
 
     // Options, in memory until setOption stores them. "Open" means muted.
     bool isOpenMusic() const { return musicMuted_; }
@@ -76,7 +89,7 @@ public:
     std::vector<FLY_DATA> getLevelPlaneData(int level);
     std::vector<LAND_DATA> getLevelLandData(int level);
     // Start point of an entry route; route 0 draws its x. Other values give (0, 0).
-    static RecordPoint getPosByFlyAttitude(int attitude);
+    static engine::Point getPosByFlyAttitude(int attitude);
 
     // Battle counters, reset at the start of each battle.
     void resetLevelScore();
@@ -165,6 +178,7 @@ private:
     static constexpr int kGroundCounterPairs = 4;
 
     static engine::SettingsStore& settings();
+    void loadUpgradeLevels();
     static void flushSettings(const char* what);
     void computeTotalScore();
 

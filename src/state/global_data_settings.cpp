@@ -1,4 +1,5 @@
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/platform/log.h"
 #include "engine/storage/settings_store.h"
@@ -12,6 +13,24 @@ namespace {
 constexpr const char* kLogTag = "GameState";
 constexpr int kPlaneCount = 6;
 constexpr int kFirstRunUpgradeLevel = 5;
+constexpr float kFirstRunMusicVolume = 0.4f;
+constexpr float kFirstRunEffectsVolume = 0.5f;
+constexpr float kFirstRunDifficulty = 0.0f;
+
+// Volumes and the difficulty are fractions 0 to 1. Only an edited or damaged file holds
+// anything else, and the difficulty goes straight into the hit-point arithmetic.
+float loadFraction(engine::SettingsStore& store, const char* key, float firstRunValue) {
+    const float value = store.getFloat(key);
+    if (std::isnan(value)) {
+        ENGINE_LOGW(kLogTag, "stored \"%s\" is not a number; using %.1f", key, firstRunValue);
+        return firstRunValue;
+    }
+    if (value < 0.0f || value > 1.0f) {
+        ENGINE_LOGW(kLogTag, "stored \"%s\" %g is outside 0 to 1; clamped", key, value);
+        return std::clamp(value, 0.0f, 1.0f);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -41,9 +60,9 @@ void CGlobalData::initProData() {
     store.setBool(keys::kGravity, false);
     store.setBool(keys::kRun, true);
     store.setBool(keys::kDouble, false);
-    store.setFloat(keys::kMusicValue, 0.4f);
-    store.setFloat(keys::kFXValue, 0.5f);
-    store.setFloat(keys::kDifficulty, 0.0f);
+    store.setFloat(keys::kMusicValue, kFirstRunMusicVolume);
+    store.setFloat(keys::kFXValue, kFirstRunEffectsVolume);
+    store.setFloat(keys::kDifficulty, kFirstRunDifficulty);
     for (int levelId = 1; levelId <= kLevelCount; ++levelId) {
         store.setInt(keys::levelScore(levelId), 0);
     }
@@ -57,6 +76,7 @@ void CGlobalData::initProData() {
 void CGlobalData::loadProData() {
     engine::SettingsStore& store = settings();
     playerPoints_ = store.getInt(keys::kPlayerPoint);
+    loadUpgradeLevels();
     for (int levelId = 1; levelId <= kMissionCount; ++levelId) {
         levelPoints_[levelId - 1] = store.getInt(keys::levelPoint(levelId));
     }
@@ -66,9 +86,9 @@ void CGlobalData::loadProData() {
     gravityControl_ = store.getBool(keys::kGravity);
     runControl_ = store.getBool(keys::kRun);
     doubleControl_ = store.getBool(keys::kDouble);
-    musicVolume_ = store.getFloat(keys::kMusicValue);
-    effectsVolume_ = store.getFloat(keys::kFXValue);
-    difficulty_ = store.getFloat(keys::kDifficulty);
+    musicVolume_ = loadFraction(store, keys::kMusicValue, kFirstRunMusicVolume);
+    effectsVolume_ = loadFraction(store, keys::kFXValue, kFirstRunEffectsVolume);
+    difficulty_ = loadFraction(store, keys::kDifficulty, kFirstRunDifficulty);
     for (int levelId = 1; levelId <= kLevelCount; ++levelId) {
         bestScores_[levelId - 1] = store.getInt(keys::levelScore(levelId));
     }

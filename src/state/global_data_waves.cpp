@@ -30,7 +30,7 @@ std::vector<LAND_DATA> CGlobalData::getLevelLandData(int level) {
         const int kind = static_cast<int>(randomUnit() * wave_groups::kGroundKindCount);
         for (int unit = 0; unit < group.count; ++unit) {
             LAND_DATA entry;
-            entry.pos = RecordPoint{group.units[unit].x, wave_groups::kGroundSpawnY};
+            entry.pos = engine::Point{group.units[unit].x, wave_groups::kGroundSpawnY};
             entry.time = group.units[unit].time;
             entry.kind = kind;
             groundSchedule_.push_back(entry);
@@ -44,7 +44,7 @@ std::vector<LAND_DATA> CGlobalData::getLevelLandData(int level) {
     return groundSchedule_;
 }
 
-RecordPoint CGlobalData::getPosByFlyAttitude(int attitude) {
+engine::Point CGlobalData::getPosByFlyAttitude(int attitude) {
     switch (attitude) {
         case 0:
             return {static_cast<float>(120.0 + 240.0 * randomUnit()), 730.0f};

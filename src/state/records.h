@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "engine/math/geometry.h"
+
 // The game's shared value records and kind enumerations. Every record is a plain copyable value
 // whose fields start at zero; only LEVEL_DATA owns memory (its name).
-
-// A position or direction in design points.
-struct RecordPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-inline bool operator==(const RecordPoint& a, const RecordPoint& b) {
-    return a.x == b.x && a.y == b.y;
-}
 
 // The six player planes; the value is the plane id minus 1.
 enum PLAYER_KINDS : int {
@@ -122,7 +114,7 @@ struct ARMY_DATA {
     int image = 0;
     int score = 0;
     float speed = 0.0f;
-    RecordPoint dir;
+    engine::Point dir;
     int hp = 0;
     int attack = 0;
 };
@@ -138,14 +130,14 @@ struct LEVEL_DATA {
 // One scheduled air-enemy spawn.
 struct FLY_DATA {
     int attitude = 0;  // a FLYING_ATTITUDE value
-    RecordPoint startPos;
+    engine::Point startPos;
     float time = 0.0f;  // level seconds
     int kind = 0;       // an ENEMY_KINDS value
 };
 
 // One scheduled ground-unit spawn.
 struct LAND_DATA {
-    RecordPoint pos;
+    engine::Point pos;
     float time = 0.0f;  // level seconds
     int kind = 0;       // an ARMY_KINDS value
 };

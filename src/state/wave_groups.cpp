@@ -6,11 +6,11 @@ namespace wave_groups {
 namespace {
 
 constexpr int R = kRandomAttitude;
-constexpr RecordPoint kNoPoint{0.0f, 0.0f};
-constexpr RecordPoint kHeliLeft{160.0f, 800.0f};
-constexpr RecordPoint kHeliRight{320.0f, 800.0f};
-constexpr RecordPoint kMineLayer{530.0f, 600.0f};
-constexpr RecordPoint kGunship{240.0f, 900.0f};
+constexpr engine::Point kNoPoint{0.0f, 0.0f};
+constexpr engine::Point kHeliLeft{160.0f, 800.0f};
+constexpr engine::Point kHeliRight{320.0f, 800.0f};
+constexpr engine::Point kMineLayer{530.0f, 600.0f};
+constexpr engine::Point kGunship{240.0f, 900.0f};
 
 // first, last, count, kind, attitude, start point
 constexpr std::array<AirGroup, 58> kAirGroups = {{

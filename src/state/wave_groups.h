@@ -15,9 +15,9 @@ struct AirGroup {
     float firstSpawn;
     float lastSpawn;
     int count;
-    int kind;              // ENEMY_KINDS
-    int attitude;          // FLYING_ATTITUDE, or kRandomAttitude
-    RecordPoint startPos;  // used when the attitude is fixed
+    int kind;                // ENEMY_KINDS
+    int attitude;            // FLYING_ATTITUDE, or kRandomAttitude
+    engine::Point startPos;  // used when the attitude is fixed
 };
 
 struct GroundUnit {

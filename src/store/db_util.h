@@ -38,6 +38,13 @@ class DBUtil {
 public:
     DBUtil() = delete;
 
+    // ---- Texts (db_split_string.cpp) -----------------------------------------------------------
+
+    // Appends the pieces of text between occurrences of separator, from the start; the piece
+    // after the last separator is always appended, even when empty ("" gives one empty piece).
+    static void splitString(const std::string& text, char separator,
+                            std::vector<std::string>& pieces);
+
     // ---- Cells: enciphered, check-marked values (db_cells.cpp) -------------------------------
     //
     // A cell is one check character (the first lower-case hex digit of the MD5 of the rest)

@@ -58,7 +58,7 @@ TEST_F(ContentTables, GroundUnitsAreHandedOutUnchanged) {
         EXPECT_EQ(row.image, kind + 1);
         EXPECT_EQ(row.score, 100);
         EXPECT_EQ(row.speed, 110.0f);
-        EXPECT_EQ(row.dir, (RecordPoint{0.0f, -1.0f}));
+        EXPECT_EQ(row.dir, (engine::Point{0.0f, -1.0f}));
         EXPECT_EQ(row.hp, 200);
         EXPECT_EQ(row.attack, 13);
     }
@@ -128,7 +128,7 @@ TEST_F(ContentTables, UnknownKindsGiveTheZeroRecord) {
     const ARMY_DATA army = data.getDataByKind(static_cast<ARMY_KINDS>(8));
     EXPECT_EQ(army.image, 0);
     EXPECT_EQ(army.hp, 0);
-    EXPECT_EQ(army.dir, (RecordPoint{0.0f, 0.0f}));
+    EXPECT_EQ(army.dir, (engine::Point{0.0f, 0.0f}));
 
     // A plane outside the table is still adjusted: the levels alone, and the endless bonus
     // of hit points reduced by the difficulty.

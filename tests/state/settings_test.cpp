@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/storage/settings_store.h"
@@ -17,11 +15,6 @@ protected:
     // As if the game were started again: the store is read back from its file.
     static void restart() { engine::SettingsStore::resetShared(); }
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST_F(StoredSettings, FirstStartWritesEveryKeyWithItsDefault) {
     CGlobalData data;
@@ -138,18 +131,21 @@ TEST_F(StoredSettings, LaterStartsLoadWithoutRewritingTheDefaults) {
     EXPECT_EQ(next.getCurUnlockLevel(), 6);
 }
 
-TEST_F(StoredSettings, ADamagedStoreFileStartsFromTheDefaultsAndKeepsTheSaveFile) {
-    const std::string saveFile = folder_ + "/vorLenk_test.db";
+TEST_F(StoredSettings, EditedFractionsAreBroughtBackIntoRange) {
     {
-        std::ofstream(saveFile, std::ios::binary) << "the player's save file";
-        std::ofstream(engine::SettingsStore::filePath(), std::ios::binary)
-            << std::string("\x00\xff\x13garbage=\n=\n\xfe", 16);
+        CGlobalData first;
+        store().setString("MusicValue", "nan");
+        store().setFloat("FXValue", 7.5f);
+        store().setFloat("Difficulty", -2.0f);
+        store().flush();
     }
-    CGlobalData data;
-    EXPECT_TRUE(store().getBool("isExisted"));
-    EXPECT_EQ(data.getMusicVolume(), 0.4f);
-    EXPECT_TRUE(data.isTouchControl());
-    EXPECT_EQ(readFile(saveFile), "the player's save file");
+    restart();
+    CGlobalData next;
+    EXPECT_EQ(next.getMusicVolume(), 0.4f);
+    EXPECT_EQ(next.getFXVolume(), 1.0f);
+    EXPECT_EQ(next.getDifficultyVolume(), 0.0f);
+    next.selecteLevel(1);
+    EXPECT_EQ(next.getDataByKind(PLAYER_PLANE_1).hp, 60);
 }
 
 TEST_F(StoredSettings, ANegativeStoredProgressOpensTheFirstLevelOnly) {

@@ -65,15 +65,15 @@ TEST_F(WaveSchedule, GroupsShareTheirRouteAndSingleSpawnsKeepTheirTableValues) {
     // The first helicopter, mine layer and kind-7 plane.
     EXPECT_EQ(air[10].attitude, 16);
     EXPECT_EQ(air[10].kind, 5);
-    EXPECT_EQ(air[10].startPos, (RecordPoint{160.0f, 800.0f}));
+    EXPECT_EQ(air[10].startPos, (engine::Point{160.0f, 800.0f}));
     EXPECT_EQ(air[10].time, 10.0f);
     EXPECT_EQ(air[17].attitude, 17);
     EXPECT_EQ(air[17].kind, 6);
-    EXPECT_EQ(air[17].startPos, (RecordPoint{530.0f, 600.0f}));
+    EXPECT_EQ(air[17].startPos, (engine::Point{530.0f, 600.0f}));
     EXPECT_EQ(air[17].time, 14.0f);
     EXPECT_EQ(air[26].attitude, 19);
     EXPECT_EQ(air[26].kind, 7);
-    EXPECT_EQ(air[26].startPos, (RecordPoint{240.0f, 900.0f}));
+    EXPECT_EQ(air[26].startPos, (engine::Point{240.0f, 900.0f}));
     EXPECT_EQ(air[26].time, 20.0f);
 }
 
@@ -87,9 +87,9 @@ TEST_F(WaveSchedule, SeededBuildGivesKnownRoutes) {
     EXPECT_FLOAT_EQ(air[0].startPos.x, 229.078186f);
     EXPECT_EQ(air[0].startPos.y, 730.0f);
     EXPECT_EQ(air[5].attitude, 12);
-    EXPECT_EQ(air[5].startPos, (RecordPoint{580.0f, 0.0f}));
+    EXPECT_EQ(air[5].startPos, (engine::Point{580.0f, 0.0f}));
     EXPECT_EQ(air[11].attitude, 5);
-    EXPECT_EQ(air[11].startPos, (RecordPoint{-100.0f, 365.0f}));
+    EXPECT_EQ(air[11].startPos, (engine::Point{-100.0f, 365.0f}));
 }
 
 TEST_F(WaveSchedule, TwoBuildsDifferOnlyInTheirDraws) {
@@ -117,7 +117,7 @@ TEST_F(WaveSchedule, GroundScheduleShape) {
                           240, 360, 240, 360, 240, 360, 240, 360};
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(ground[i].time, times[i]) << i;
-        EXPECT_EQ(ground[i].pos, (RecordPoint{xs[i], 730.0f})) << i;
+        EXPECT_EQ(ground[i].pos, (engine::Point{xs[i], 730.0f})) << i;
         EXPECT_GE(ground[i].kind, 0);
         EXPECT_LE(ground[i].kind, 7);
     }
@@ -141,7 +141,7 @@ TEST_F(WaveSchedule, LevelFourHasNoGroundUnitsButUsesTheSameDraws) {
 }
 
 TEST(FlyAttitudeStartPoints, FixedRoutes) {
-    const std::pair<int, RecordPoint> cases[] = {
+    const std::pair<int, engine::Point> cases[] = {
         {1, {-100, 565}}, {2, {580, 565}}, {3, {0, 730}},    {4, {480, 730}},   {5, {-100, 365}},
         {7, {-100, 365}}, {6, {580, 365}}, {8, {580, 365}},  {9, {240, 730}},   {10, {240, 730}},
         {11, {-100, 0}},  {12, {580, 0}},  {13, {580, 730}}, {14, {-100, 730}}, {15, {0, 0}},
@@ -156,7 +156,7 @@ TEST(FlyAttitudeStartPoints, RouteZeroDrawsItsX) {
     srand48(1234);
     const long draw = lrand48();
     srand48(1234);
-    const RecordPoint point = CGlobalData::getPosByFlyAttitude(0);
+    const engine::Point point = CGlobalData::getPosByFlyAttitude(0);
     EXPECT_FLOAT_EQ(point.x, static_cast<float>(120.0 + 240.0 * (draw / 2147483648.0)));
     EXPECT_EQ(point.y, 730.0f);
     for (int i = 0; i < 1000; ++i) {

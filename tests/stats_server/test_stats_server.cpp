@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "store/md5.h"
 #include "vorlenk/build_config.h"
 
 namespace testing_support {
@@ -107,7 +108,7 @@ std::string TestStatsServer::expectedSignature(const std::vector<std::string>& f
     for (std::size_t i = 0; i < 6 && i < fields.size(); ++i) {
         signed_text += fields[i];
     }
-    return signed_text;  // PENDING-MD5
+    return MD5(signed_text).toString().substr(0, 2);
 }
 
 TestStatsServer::Message TestStatsServer::decode(const std::string& datagram) const {

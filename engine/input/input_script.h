@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+namespace engine {
+
+class Director;
+
+// Scripted input for headless runs: one event per line,
+//   FRAME tap X Y | FRAME down X Y | FRAME move X Y | FRAME up X Y
+//   FRAME back | FRAME tilt AX AY | FRAME background | FRAME foreground
+// FRAME counts the frames the launcher runs from 0; an event of frame F is delivered at the
+// start of frame F. X and Y are design points, AX and AY tilt in units of g. A '#' starts a
+// comment; blank lines are skipped. Lines need not be in frame order.
+struct ScriptEvent {
+    enum class Kind { Tap, Down, Move, Up, Back, Tilt, Background, Foreground };
+    std::int64_t frame = 0;
+    Kind kind = Kind::Tap;
+    Point value;  // the location, or the tilt's x and y
+    int line = 0;
+};
+
+class InputScript {
+public:
+    // Parses the text; on a malformed line returns false with that line's number and a message.
+    bool parse(const std::string& text);
+    int errorLine() const { return errorLine_; }
+    const std::string& errorMessage() const { return errorMessage_; }
+
+    // The events in frame order (lines of one frame in file order).
+    const std::vector<ScriptEvent>& events() const { return events_; }
+    std::int64_t lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+
+    // Queues the events of `frame` with the director's input injection.
+    void injectFrame(std::int64_t frame, Director& director) const;
+
+private:
+    std::vector<ScriptEvent> events_;
+    int errorLine_ = 0;
+    std::string errorMessage_;
+};
+
+}  // namespace engine

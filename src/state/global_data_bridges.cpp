@@ -1,0 +1,89 @@
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/storage/settings_store.h"
+#include "state/global_data.h"
+#include "state/settings_keys.h"
+#include "store/airplane_info_bean.h"
+#include "store/db_util.h"
+#include "store/plane_list.h"
+#include "store/user_info_bean.h"
+
+namespace {
+
+constexpr const char* kLogTag = "GameState";
+
+// The plane list index of a plane id text ("1" to "6"), or -1 when the text is no number.
+int planeIndexOf(const std::string& planeId) {
+    errno = 0;
+    char* end = nullptr;
+    const long id = std::strtol(planeId.c_str(), &end, 10);
+    if (end == planeId.c_str() || errno == ERANGE || id < INT_MIN + 1 || id > INT_MAX) {
+        return -1;
+    }
+    return static_cast<int>(id) - 1;
+}
+
+// A cell that fails its check reads as -1; the level in memory is kept rather than flying (and
+// later saving) a negative level.
+void takeLevel(int& level, int stored, const char* what, const std::string& planeId) {
+    if (stored < 0) {
+        ENGINE_LOGW(kLogTag, "the %s level of plane \"%s\" is damaged in the save file; kept %d",
+                    what, planeId.c_str(), level);
+        return;
+    }
+    level = stored;
+}
+
+}  // namespace
+
+UserInfoBean* CGlobalData::shareUserInfo() {
+    static UserInfoBean* const record = [] {
+        auto* bean = new UserInfoBean();
+        if (DBUtil::getUserInfoFromDB(bean) != 0) {
+            ENGINE_LOGW(kLogTag, "the save file holds no player record yet");
+        }
+        return bean;
+    }();
+    return record;
+}
+
+PlaneList* CGlobalData::shareAllPlaneInfo() {
+    static PlaneList* const list = new PlaneList();
+    return list;
+}
+
+void CGlobalData::loadUpgradeLevels() {
+    const std::string planeId = shareUserInfo()->getcurrentPlan();
+    const AirplaneInfoBean* plane = shareAllPlaneInfo()->beanAt(planeIndexOf(planeId));
+    if (plane == nullptr) {
+        ENGINE_LOGW(kLogTag, "no plane record for current plane \"%s\"; upgrade levels kept",
+                    planeId.c_str());
+        return;
+    }
+    takeLevel(upgrades_.speed, plane->getspeed(), "speed", planeId);
+    takeLevel(upgrades_.armor, plane->getdefense(), "armour", planeId);
+    takeLevel(upgrades_.attack, plane->getbulletAttack(), "attack", planeId);
+    takeLevel(upgrades_.bouns, plane->getSpecialWeaponAttack(), "bonus", planeId);
+}
+
+void CGlobalData::saveFighterConfigure(int index) {
+    AirplaneInfoBean* plane = shareAllPlaneInfo()->beanAt(index);
+    if (plane == nullptr) {
+        ENGINE_LOGW(kLogTag, "no plane record at index %d; upgrades not saved", index);
+        return;
+    }
+    settings().setInt(settings_keys::kPlayerPoint, playerPoints_);
+    const int failures = plane->updatespeed(upgrades_.speed) +
+                         plane->updatedefense(upgrades_.armor) +
+                         plane->updatebulletAttack(upgrades_.attack) +
+                         plane->updateSpecialWeaponAttack(upgrades_.bouns);
+    if (failures != 0) {
+        ENGINE_LOGW(kLogTag, "the save file refused %d of the upgrade levels of plane %d", failures,
+                    index + 1);
+    }
+    flushSettings("saving the upgrades");
+}
