@@ -1,7 +1,5 @@
 #include "engine/sprites/labels.h"
 
-#include <SDL_ttf.h>
-
 #include "engine/render/texture_cache.h"
 #include "engine/render/ttf_fonts.h"
 #include "engine/sprites/draw_context.h"
@@ -152,19 +150,10 @@ void TtfLabel::setAlignment(TextAlignment alignment) {
 }
 
 void TtfLabel::render() {
-    TTF_Font* font = text_.empty() ? nullptr : TtfFonts::shared().font(fontName_, fontSize_);
-    if (font) {
-        TTF_SetFontWrappedAlign(font, alignment_ == TextAlignment::Left ? TTF_WRAPPED_ALIGN_LEFT
-                                      : alignment_ == TextAlignment::Right
-                                          ? TTF_WRAPPED_ALIGN_RIGHT
-                                          : TTF_WRAPPED_ALIGN_CENTER);
-        // Wrapped at line breaks only, so several lines keep their alignment.
-        picture_ = Texture::fromSurface(
-            TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, 0),
-            "text:" + fontName_);
-    } else {
-        picture_ = nullptr;
-    }
+    TtfFonts::Align align = alignment_ == TextAlignment::Left    ? TtfFonts::Align::Left
+                            : alignment_ == TextAlignment::Right ? TtfFonts::Align::Right
+                                                                 : TtfFonts::Align::Centre;
+    picture_ = TtfFonts::shared().render(fontName_, fontSize_, text_, align);
     setContentSize(picture_ ? Size{static_cast<float>(picture_->width()),
                                    static_cast<float>(picture_->height())}
                             : Size{});
