@@ -1,6 +1,11 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -22,6 +27,52 @@ TexturePtr TextureCache::load(const std::string& path) {
         return nullptr;
     }
     return add(path, std::move(texture));
+}
+
+size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
+    struct Job {
+        std::string path;
+        std::string fullPath;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& path : paths) {
+        bool queued =
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; });
+        if (!path.empty() && !find(path) && !missing_.count(path) && !queued) {
+            jobs.push_back(Job{path, FileUtils::fullPathForAsset(path), nullptr, {}});
+        }
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].surface = Texture::decodeFile(jobs[i].fullPath, &jobs[i].error);
+        }
+    };
+    size_t workers =
+        std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (Job& job : jobs) {
+        TexturePtr texture =
+            job.surface ? Texture::fromSurface(job.surface, job.fullPath) : nullptr;
+        if (!texture) {
+            ENGINE_LOGW("texture", "cannot read picture %s: %s", job.fullPath.c_str(),
+                        job.error.c_str());
+            missing_.insert(job.path);
+            continue;
+        }
+        add(job.path, std::move(texture));
+    }
+    return static_cast<size_t>(std::count_if(paths.begin(), paths.end(),
+                                             [&](const std::string& path) { return find(path); }));
 }
 
 TexturePtr TextureCache::find(const std::string& key) const {
