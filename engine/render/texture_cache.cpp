@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -50,15 +52,22 @@ size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
             jobs[i].surface = Texture::decodeFile(jobs[i].fullPath, &jobs[i].error);
         }
     };
+    // SDL's own threads, so that the per-thread error text SDL keeps is freed when they end.
+    auto run = [](void* data) -> int {
+        (*static_cast<decltype(work)*>(data))();
+        return 0;
+    };
     size_t workers =
         std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> threads;
+    std::vector<SDL_Thread*> threads;
     for (size_t i = 1; i < workers; ++i) {
-        threads.emplace_back(work);
+        if (SDL_Thread* thread = SDL_CreateThread(run, "texture decode", &work)) {
+            threads.push_back(thread);
+        }
     }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
+    work();  // the calling thread decodes too, and alone if no thread could start
+    for (SDL_Thread* thread : threads) {
+        SDL_WaitThread(thread, nullptr);
     }
     for (Job& job : jobs) {
         TexturePtr texture =
