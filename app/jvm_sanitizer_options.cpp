@@ -4,10 +4,11 @@
 // and catches the SIGSEGV (and SIGBUS, SIGFPE, SIGILL) that follow, for null checks, stack
 // overflow checks and safepoints. A sanitizer that takes those signals first reports a crash
 // that is none, so it must leave them to the VM (handle_*=0) and let the VM install its handlers
-// (allow_user_segv_handler=1). The VM's own memory is not ours to check for leaks: it keeps its
-// threads and heap until the process ends, so the leak check at exit is off. The thread checker
-// sees the VM's calls into the C library but not the VM's own synchronisation, so what it
-// reports inside the VM is noise: reports whose stack runs through the VM library are dropped.
+// (allow_user_segv_handler=1). The leak check at exit cannot run beside the VM: it stops every
+// thread and reads their memory, and faults on the VM's guard pages; so it is off in these
+// programs (the tests without a VM still check for leaks). The thread checker sees the VM's
+// calls into the C library but not the VM's own synchronisation, so what it reports inside the
+// VM is noise: reports whose stack runs through the VM library are dropped.
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/jvm_host.h"
@@ -15,6 +16,10 @@ std::string javaPartJar() {
 }
 
 bool startTestJvm(const std::string& classPath, const std::vector<std::string>& options) {
+    // The VM reads these itself; a developer's own settings (a -Dvorlenk.imei=...) must not
+    // change what the tests see.
+    ::unsetenv("JAVA_TOOL_OPTIONS");
+    ::unsetenv("_JAVA_OPTIONS");
     JvmStartOptions start;
     start.classPath = classPath;
     start.extraOptions = options;

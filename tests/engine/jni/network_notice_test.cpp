@@ -31,6 +31,7 @@ TEST(NetworkNotice, WatcherReportsOnceAtStartOnItsOwnJavaThread) {
     vorlenk::JvmStartOptions options;
     options.classPath = vorlenk::testing::javaPartJar();
     options.watchNetwork = true;
+    options.extraOptions = {"-Dvorlenk.networkSettleMillis=0"};
     ASSERT_TRUE(vorlenk::startJavaVM(options));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (notices == 0 && std::chrono::steady_clock::now() < deadline) {

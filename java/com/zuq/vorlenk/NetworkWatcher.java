@@ -9,10 +9,13 @@ import java.util.TreeSet;
 /**
  * Polls the machine's network interfaces on a daemon thread and reports every change of the set
  * of usable ones (up, not loopback, with an address). The first poll always reports, as a phone
- * reports the network state once when the app starts listening.
+ * reports the network state once when the app starts listening. It comes a moment after the
+ * start (the property vorlenk.networkSettleMillis, 3 s by default), once the game has opened its
+ * save file, so that this first report can already send what is stored.
  */
 final class NetworkWatcher extends Thread {
     private static final long POLL_MILLIS = 5000;
+    private static final long SETTLE_MILLIS = Long.getLong("vorlenk.networkSettleMillis", 3000);
 
     private final Runnable onChange;
 
@@ -24,6 +27,11 @@ final class NetworkWatcher extends Thread {
 
     @Override
     public void run() {
+        try {
+            Thread.sleep(Math.max(0, SETTLE_MILLIS));
+        } catch (InterruptedException e) {
+            return;
+        }
         Set<String> last = null;
         while (true) {
             Set<String> current = usableInterfaces();

@@ -1,0 +1,158 @@
+#include "engine/ui/menu.h"
+
+#include "engine/render/exact_fit.h"
+#include "engine/ui/auto_released.h"
+
+namespace engine {
+
+Menu::Menu() {
+    setIgnoresAnchorForPosition(true);
+    setAnchor(Point{0, 0});
+}
+
+Menu::~Menu() {
+    TouchDispatcher::shared().removeDelegate(this);
+}
+
+Menu* Menu::create() {
+    return create({});
+}
+
+Menu* Menu::create(const std::vector<MenuItem*>& items) {
+    return ui_detail::autoReleasedOrNull(new Menu,
+                                         [&](Menu* menu) { return menu->initWithItems(items); });
+}
+
+bool Menu::init() {
+    return initWithItems({});
+}
+
+bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
+    // The whole design screen; exact fit makes it the window.
+    setContentSize(Size{kDesignWidth, kDesignHeight});
+    setPosition(Point{kDesignWidth * 0.5f, kDesignHeight * 0.5f});
+    for (MenuItem* item : items) {
+        addChild(item);
+    }
+    return true;
+}
+
+void Menu::setTouchPriority(int priority) {
+    priority_ = priority;
+    if (TouchDispatcher::shared().isRegistered(this)) {
+        TouchDispatcher::shared().setPriority(this, priority);
+    }
+}
+
+std::vector<MenuItem*> Menu::items() const {
+    std::vector<MenuItem*> found;
+    for (Node* child : children()) {
+        if (auto* item = dynamic_cast<MenuItem*>(child)) {
+            found.push_back(item);
+        }
+    }
+    return found;
+}
+
+void Menu::alignItemsVertically(float padding) {
+    std::vector<MenuItem*> all = items();
+    float height = -padding;
+    for (MenuItem* item : all) {
+        height += item->contentSize().height * item->scaleY() + padding;
+    }
+    float top = height * 0.5f;
+    for (MenuItem* item : all) {
+        float itemHeight = item->contentSize().height * item->scaleY();
+        item->setPosition(Point{0, top - itemHeight * 0.5f});
+        top -= itemHeight + padding;
+    }
+}
+
+void Menu::alignItemsHorizontally(float padding) {
+    std::vector<MenuItem*> all = items();
+    float width = -padding;
+    for (MenuItem* item : all) {
+        width += item->contentSize().width * item->scaleX() + padding;
+    }
+    float left = -width * 0.5f;
+    for (MenuItem* item : all) {
+        float itemWidth = item->contentSize().width * item->scaleX();
+        item->setPosition(Point{left + itemWidth * 0.5f, 0});
+        left += itemWidth + padding;
+    }
+}
+
+MenuItem* Menu::itemAt(Point worldPoint) const {
+    for (MenuItem* item : items()) {
+        if (item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void Menu::onEnter() {
+    Node::onEnter();
+    TouchDispatcher::shared().addDelegate(this, priority_, true);
+}
+
+void Menu::onExit() {
+    TouchDispatcher::shared().removeDelegate(this);
+    select(nullptr);
+    tracking_ = false;
+    Node::onExit();
+}
+
+void Menu::select(MenuItem* item) {
+    if (selectedItem_.get() == item) {
+        return;
+    }
+    if (selectedItem_) {
+        selectedItem_->unselected();
+    }
+    selectedItem_ = item;
+    if (item) {
+        item->selected();
+    }
+}
+
+bool Menu::onTouchBegan(const Touch& touch) {
+    if (tracking_ || !enabled_ || !isVisibleInTree()) {
+        return false;
+    }
+    MenuItem* item = itemAt(touch.location);
+    if (!item) {
+        return false;
+    }
+    tracking_ = true;
+    touchId_ = touch.id;
+    select(item);
+    return true;
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    if (tracking_ && touch.id == touchId_) {
+        select(itemAt(touch.location));
+    }
+}
+
+void Menu::onTouchEnded(const Touch& touch) {
+    if (!tracking_ || touch.id != touchId_) {
+        return;
+    }
+    tracking_ = false;
+    RefPtr<MenuItem> item(itemAt(touch.location));
+    select(nullptr);
+    if (item) {
+        item->activate();
+    }
+}
+
+void Menu::onTouchCancelled(const Touch& touch) {
+    if (tracking_ && touch.id == touchId_) {
+        tracking_ = false;
+        select(nullptr);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/ui/auto_released.h"
+
+namespace engine {
+
+ScrollView::ScrollView() = default;
+
+ScrollView::~ScrollView() {
+    TouchDispatcher::shared().removeDelegate(this);
+}
+
+ScrollView* ScrollView::create(Size viewSize, Node* container) {
+    return ui_detail::autoReleasedOrNull(new ScrollView, [&](ScrollView* view) {
+        return view->initWithViewSize(viewSize, container);
+    });
+}
+
+bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
+    if (!init()) {
+        return false;
+    }
+    setViewSize(viewSize);
+    if (!container) {
+        container = Node::create();
+    }
+    setContainer(container);
+    return true;
+}
+
+void ScrollView::setViewSize(Size size) {
+    setContentSize(size);
+    updateLimits();
+}
+
+void ScrollView::setContainer(Node* container) {
+    if (!container || container == container_.get()) {
+        return;
+    }
+    if (container_) {
+        removeChild(container_.get(), true);
+    }
+    container_ = container;
+    if (container->parent() != this) {
+        container->removeFromParent(false);
+        addChild(container);
+    }
+    updateLimits();
+    takeContainerOffset();
+}
+
+void ScrollView::setScrollContentSize(Size size) {
+    contentSizeSet_ = true;
+    scrollContentSize_ = size;
+    updateLimits();
+}
+
+Size ScrollView::scrollContentSize() const {
+    if (contentSizeSet_ || !container_) {
+        return scrollContentSize_;
+    }
+    return container_->contentSize();
+}
+
+void ScrollView::updateLimits() {
+    Size content = scrollContentSize();
+    Size view = viewSize();
+    horizontal_.setLimits(view.width, content.width);
+    vertical_.setLimits(view.height, content.height);
+}
+
+void ScrollView::setBounces(bool bounces) {
+    horizontal_.setBounces(bounces);
+    vertical_.setBounces(bounces);
+}
+
+Point ScrollView::contentOffset() const {
+    return container_ ? container_->position() : Point{horizontal_.offset(), vertical_.offset()};
+}
+
+void ScrollView::takeContainerOffset() {
+    Point offset = contentOffset();
+    if (offset.x != horizontal_.offset()) {
+        horizontal_.jumpTo(offset.x);
+    }
+    if (offset.y != vertical_.offset()) {
+        vertical_.jumpTo(offset.y);
+    }
+}
+
+void ScrollView::setContentOffset(Point offset, bool animated) {
+    setContentOffset(offset, animated, ScrollAxis::kDefaultAnimation);
+}
+
+void ScrollView::setContentOffset(Point offset, bool animated, float duration) {
+    if (animated) {
+        takeContainerOffset();
+        horizontal_.animateTo(offset.x, duration);
+        vertical_.animateTo(offset.y, duration);
+        // The code's move takes over from a finger that is still down.
+        tracking_ = false;
+        startMotion();
+        return;
+    }
+    horizontal_.jumpTo(offset.x);
+    vertical_.jumpTo(offset.y);
+    applyOffset();
+}
+
+bool ScrollView::isMoving() const {
+    return (horizontal_.moving() || vertical_.moving()) && !tracking_;
+}
+
+void ScrollView::applyOffset() {
+    Point offset{horizontal_.offset(), vertical_.offset()};
+    if (container_) {
+        container_->setPosition(offset);
+    }
+    if (delegate_) {
+        RefPtr<ScrollView> keep(this);
+        delegate_->onScrolled(this);
+    }
+}
+
+void ScrollView::startMotion() {
+    if (!isScheduled(&ScrollView::stepMotion)) {
+        schedule(&ScrollView::stepMotion);
+    }
+}
+
+void ScrollView::stepMotion(float dt) {
+    // The container may have been moved by someone else since the last step.
+    Point offset = contentOffset();
+    bool changed = false;
+    if (horizontal_.moving()) {
+        if (!horizontal_.dragging() && offset.x != horizontal_.offset()) {
+            horizontal_.jumpTo(offset.x);
+        }
+        changed |= horizontal_.step(dt);
+    }
+    if (vertical_.moving()) {
+        if (!vertical_.dragging() && offset.y != vertical_.offset()) {
+            vertical_.jumpTo(offset.y);
+        }
+        changed |= vertical_.step(dt);
+    }
+    if (changed) {
+        applyOffset();
+    }
+    if (!horizontal_.moving() && !vertical_.moving()) {
+        unschedule(&ScrollView::stepMotion);
+    }
+}
+
+void ScrollView::setTouchEnabled(bool enabled) {
+    touchEnabled_ = enabled;
+    if (!enabled) {
+        releaseFinger();
+    }
+    updateRegistration();
+}
+
+void ScrollView::setTouchPriority(int priority) {
+    priority_ = priority;
+    if (TouchDispatcher::shared().isRegistered(this)) {
+        TouchDispatcher::shared().setPriority(this, priority);
+    }
+}
+
+void ScrollView::updateRegistration() {
+    TouchDispatcher& dispatcher = TouchDispatcher::shared();
+    if (touchEnabled_ && isRunning()) {
+        if (!dispatcher.isRegistered(this)) {
+            dispatcher.addDelegate(this, priority_, false);
+        }
+    } else {
+        dispatcher.removeDelegate(this);
+    }
+}
+
+void ScrollView::onEnter() {
+    Node::onEnter();
+    updateRegistration();
+}
+
+void ScrollView::onExit() {
+    TouchDispatcher::shared().removeDelegate(this);
+    releaseFinger();
+    Node::onExit();
+}
+
+bool ScrollView::onTouchBegan(const Touch& touch) {
+    if (tracking_ || !touchEnabled_ || !isVisibleInTree()) {
+        return false;
+    }
+    Size view = viewSize();
+    if (!Rect{0, 0, view.width, view.height}.contains(convertToNodeSpace(touch.location))) {
+        return false;
+    }
+    tracking_ = true;
+    touchId_ = touch.id;
+    takeContainerOffset();
+    if (scrollsHorizontally()) {
+        horizontal_.beginDrag();
+    } else {
+        horizontal_.stop();
+    }
+    if (scrollsVertically()) {
+        vertical_.beginDrag();
+    } else {
+        vertical_.stop();
+    }
+    startMotion();  // measures the finger's speed each frame
+    return true;
+}
+
+void ScrollView::onTouchMoved(const Touch& touch) {
+    if (!tracking_ || touch.id != touchId_) {
+        return;
+    }
+    Point delta = convertToNodeSpace(touch.location) - convertToNodeSpace(touch.previousLocation);
+    // Carry on from where the container is now: the delegate may have moved it.
+    Point offset = contentOffset();
+    bool changed = false;
+    if (horizontal_.dragging() && delta.x != 0) {
+        if (offset.x != horizontal_.offset()) {
+            horizontal_.jumpTo(offset.x);
+        }
+        horizontal_.dragBy(delta.x);
+        changed = true;
+    }
+    if (vertical_.dragging() && delta.y != 0) {
+        if (offset.y != vertical_.offset()) {
+            vertical_.jumpTo(offset.y);
+        }
+        vertical_.dragBy(delta.y);
+        changed = true;
+    }
+    if (changed) {
+        applyOffset();
+    }
+}
+
+void ScrollView::onTouchEnded(const Touch& touch) {
+    if (tracking_ && touch.id == touchId_) {
+        releaseFinger();
+    }
+}
+
+void ScrollView::onTouchCancelled(const Touch& touch) {
+    onTouchEnded(touch);
+}
+
+void ScrollView::releaseFinger() {
+    if (!tracking_) {
+        return;
+    }
+    tracking_ = false;
+    horizontal_.endDrag();
+    vertical_.endDrag();
+    if (isRunning()) {
+        startMotion();
+    }
+}
+
+void ScrollView::visit(DrawContext& context, const AffineTransform& parentWorld) {
+    // Clipping to the view rectangle comes with the renderer's clip support.
+    Node::visit(context, parentWorld);
+}
+
+}  // namespace engine
