@@ -98,7 +98,10 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
-    startJavaPart(options);
+    startJavaPart(
+        options,
+        {{"com/zuq/vorlenk/VorLenk", "ConnectStateChangeHandle", "()V",
+          reinterpret_cast<void*>(&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle)}});
 
     engine::Director& director = engine::Director::shared();
     director.setDesignSize(engine::Size{engine::kDesignWidth, engine::kDesignHeight});
@@ -158,7 +161,7 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     director.reset();
     renderer.reset();
     engine::SettingsStore::shared().flush();
-    application.reset();  // the app's teardown
+    application.reset();    // the app's teardown
     Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
     return status;
 }
