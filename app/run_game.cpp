@@ -10,9 +10,15 @@
 #include "engine/input/input_script.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/exact_fit.h"
+#include "engine/render/screen.h"
+#include "engine/sample/sample_scene.h"
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"
+#include "engine/sprites/scene_renderer.h"
+#include "engine/sprites/window_events.h"
 #include "engine/storage/settings_store.h"
+#include "store/connect.h"
 
 namespace vorlenk {
 namespace {
@@ -61,6 +67,23 @@ private:
     Clock::time_point next_;
 };
 
+// The window, or without one (headless, or no display) an off-screen surface of the design size
+// that SDL's software renderer draws into; null only when not even that can be made.
+std::unique_ptr<engine::Screen> openScreen(const LauncherOptions& options) {
+    engine::ScreenOptions screenOptions;
+    screenOptions.headless = options.headless;
+    if (options.window && !options.headless) {
+        screenOptions.windowWidth = options.window->width;
+        screenOptions.windowHeight = options.window->height;
+    }
+    std::unique_ptr<engine::Screen> screen = engine::Screen::open(screenOptions);
+    if (!screen && !options.headless) {
+        ENGINE_LOGW("launcher", "no window could be opened; drawing off-screen instead");
+        screen = engine::Screen::open({.headless = true});
+    }
+    return screen;
+}
+
 }  // namespace
 
 int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication) {
@@ -75,10 +98,24 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
-    startJavaPart(options);
+    startJavaPart(
+        options,
+        {{"com/zuq/vorlenk/VorLenk", "ConnectStateChangeHandle", "()V",
+          reinterpret_cast<void*>(&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle)}});
 
     engine::Director& director = engine::Director::shared();
+    director.setDesignSize(engine::Size{engine::kDesignWidth, engine::kDesignHeight});
     director.setFrameInterval(kFrameInterval);
+    std::unique_ptr<engine::Screen> screen = openScreen(options);
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    std::unique_ptr<engine::WindowEvents> events;
+    if (screen) {
+        renderer = std::make_unique<engine::SceneRenderer>(*screen);
+        director.setFrameRenderer(renderer.get());
+        if (!screen->headless()) {
+            events = std::make_unique<engine::WindowEvents>(*screen);
+        }
+    }
     std::unique_ptr<engine::Application> application =
         makeApplication ? makeApplication() : nullptr;
     if (application && !application->onLaunch()) {
@@ -87,25 +124,46 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     }
     std::optional<std::int64_t> frameLimit = options.frames;
     if (!application) {
-        ENGINE_LOGW("launcher", "no game is linked in; the engine runs without a scene");
-        if (!frameLimit) {
+        ENGINE_LOGW("launcher", "no game is linked in; showing the engine's sample scene");
+        director.runWithScene(engine::sample::createSampleScene());
+        if (!frameLimit && !events) {
             frameLimit = script.lastFrame() + 1;
         }
     }
 
-    FrameClock clock(options.headless);
-    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
+    // With a window the clock keeps to the frame interval and vsync; events come each frame.
+    FrameClock clock(options.headless || !events);
+    std::int64_t frame = 0;
+    while (!frameLimit || frame < *frameLimit) {
+        if (events) {
+            if (!events->pump()) {
+                break;  // the window was closed
+            }
+            if (events->inBackground()) {
+                clock.runFrame(director);  // delivers the notice; the stopped loop draws nothing
+                events->wait(100);
+                continue;  // not a frame of the game
+            }
+        }
         script.injectFrame(frame, director);
         clock.runFrame(director);
+        ++frame;
         if (director.hasEnded()) {
             break;
         }
     }
 
+    int status = 0;
+    if (!options.screenshotFile.empty() &&
+        !(screen && screen->saveScreenshot(options.screenshotFile))) {
+        status = 1;  // the reason is in the log
+    }
     director.reset();
+    renderer.reset();
     engine::SettingsStore::shared().flush();
-    application.reset();  // the app's teardown
-    return 0;
+    application.reset();    // the app's teardown
+    Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
+    return status;
 }
 
 }  // namespace vorlenk

@@ -16,8 +16,8 @@ using ApplicationFactory = std::function<std::unique_ptr<engine::Application>()>
 
 // Starts the engine with the given options, launches the application the factory makes and
 // runs the frame loop until the game ends or the frame limit is reached. Returns the process's
-// exit code: 0 when the run ended normally, 1 when it could not start, 2 for an unreadable or
-// malformed input script (the message names the line).
+// exit code: 0 when the run ended normally, 1 when it could not start or the screenshot could
+// not be written, 2 for an unreadable or malformed input script (the message names the line).
 int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication = {});
 
 }  // namespace vorlenk

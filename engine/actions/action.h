@@ -16,7 +16,9 @@ class Node;
 // and it ends exactly on its target values. Time does not pass while the director is paused or
 // the node is not running.
 //
-// An action runs on one node at a time. The manager holds it while it runs.
+// An action object holds the state of one run: it runs on one node at a time, and a part of a
+// composite action belongs to that action alone (build new actions for each node). The manager
+// holds an action while it runs.
 class Action : public Object {
 public:
     Node* target() const { return target_; }

@@ -64,6 +64,18 @@ void ActionManager::remove(Action* action) {
     }
 }
 
+void ActionManager::removeFrom(Node* target, Action* action) {
+    auto found = index_.find(target);
+    if (!action || found == index_.end()) {
+        return;
+    }
+    std::vector<Action*>& actions = found->second->actions;
+    auto slot = std::find(actions.begin(), actions.end(), action);
+    if (slot != actions.end()) {
+        detach(found->second, static_cast<size_t>(slot - actions.begin()), true);
+    }
+}
+
 void ActionManager::dropEntry(Entry* entry) {
     index_.erase(entry->target);
     entry->dead = true;

@@ -20,6 +20,9 @@ public:
     void add(Action* action, Node* target);
     // Stops the action: it ends (restoring what it restores) and is dropped.
     void remove(Action* action);
+    // The same, but only when it is one of `target`'s running actions; the pointer is not
+    // followed otherwise, so a handle kept after its action ended is harmless.
+    void removeFrom(Node* target, Action* action);
     void removeAll(Node* target);
     void removeByTag(int tag, Node* target);
     Action* byTag(int tag, const Node* target) const;

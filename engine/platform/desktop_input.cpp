@@ -37,22 +37,23 @@ DesktopInput::DesktopInput(DesktopInputTarget& target, float designWidth, float 
       designWidth_(designWidth),
       designHeight_(designHeight),
       windowWidth_(static_cast<int>(designWidth)),
-      windowHeight_(static_cast<int>(designHeight)) {}
+      windowHeight_(static_cast<int>(designHeight)),
+      fit_(designWidth, designHeight, windowWidth_, windowHeight_) {}
 
 void DesktopInput::setWindowSize(int width, int height) {
     if (width > 0 && height > 0) {
         windowWidth_ = width;
         windowHeight_ = height;
+        fit_ = ExactFit(designWidth_, designHeight_, width, height);
     }
 }
 
 float DesktopInput::designX(float windowX) const {
-    return windowX * designWidth_ / static_cast<float>(windowWidth_);
+    return fit_.toDesignX(windowX);
 }
 
 float DesktopInput::designY(float windowY) const {
-    return (static_cast<float>(windowHeight_) - windowY) * designHeight_ /
-           static_cast<float>(windowHeight_);
+    return fit_.toDesignY(windowY);
 }
 
 bool DesktopInput::insideWindow(int x, int y) const {

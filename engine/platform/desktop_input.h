@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/render/exact_fit.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -70,6 +72,7 @@ private:
     float designHeight_;
     int windowWidth_;
     int windowHeight_;
+    ExactFit fit_;  // design points to window coordinates
     bool touching_ = false;
     float lastX_ = 0.0f;  // design point of the touch's last event
     float lastY_ = 0.0f;

@@ -176,6 +176,26 @@ BitmapFontPtr BitmapFontCache::load(const std::string& path) {
     return shared;
 }
 
+BitmapFontPtr BitmapFontCache::add(const std::string& path, const std::string& description,
+                                   TexturePtr page) {
+    auto found = fonts_.find(path);
+    if (found != fonts_.end()) {
+        return found->second;
+    }
+    std::string error;
+    std::optional<BitmapFont> font = BitmapFont::parse(description, &error);
+    if (!font || !page) {
+        ENGINE_LOGW("font", "bitmap font %s: %s", path.c_str(),
+                    font ? "no page picture" : error.c_str());
+        return nullptr;
+    }
+    font->setPage(std::move(page));
+    failed_.erase(path);
+    auto shared = std::make_shared<const BitmapFont>(std::move(*font));
+    fonts_[path] = shared;
+    return shared;
+}
+
 void BitmapFontCache::clear() {
     fonts_.clear();
     failed_.clear();

@@ -52,6 +52,9 @@ class BitmapFontCache {
 public:
     static BitmapFontCache& shared();
     BitmapFontPtr load(const std::string& path);
+    // Puts a font described in memory under a path (a page made by code, for instance); a
+    // path already loaded keeps its font. Null when the description is not a font.
+    BitmapFontPtr add(const std::string& path, const std::string& description, TexturePtr page);
     void clear();
 
 private:

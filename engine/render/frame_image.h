@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/rgba.h"
+#include "engine/math/geometry.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "engine/render/exact_fit.h"
 #include "engine/render/quad.h"
-#include "engine/render/rgba.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

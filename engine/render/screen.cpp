@@ -75,7 +75,7 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
     screen->rendererName_ = info.name ? info.name : "unknown";
     screen->software_ = screen->software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
                         screen->rendererName_ == "software";
-    screen->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    screen->vsync_ = screen->window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     screen->device_ = std::make_unique<RenderDevice>(
         screen->renderer_,
         screen->software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);

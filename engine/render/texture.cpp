@@ -10,10 +10,11 @@
 namespace engine {
 namespace {
 
-// Every live texture, so that a renderer going away can take its uploads with it.
+// Every live texture, so that a renderer going away can take its uploads with it. Never
+// destroyed: textures held by other statics are released at exit after any static set would be.
 std::unordered_set<const Texture*>& liveTextures() {
-    static std::unordered_set<const Texture*> textures;
-    return textures;
+    static auto* textures = new std::unordered_set<const Texture*>();
+    return *textures;
 }
 
 // 32-bit pictures with alpha stay as decoded (converting a large sheet costs more than its

@@ -78,7 +78,8 @@ TTF_Font* TtfFonts::font(const std::string& name, int size) {
     return opened;
 }
 
-TexturePtr TtfFonts::render(const std::string& name, int size, const std::string& text) {
+TexturePtr TtfFonts::render(const std::string& name, int size, const std::string& text,
+                            Align align) {
     if (text.empty()) {
         return nullptr;
     }
@@ -86,7 +87,12 @@ TexturePtr TtfFonts::render(const std::string& name, int size, const std::string
     if (!ttf) {
         return nullptr;
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontWrappedAlign(ttf, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                 : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_CENTER);
+    // Wrapped at line breaks only, so several lines keep their alignment.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) {
         ENGINE_LOGW("font", "cannot draw text with \"%s\": %s", name.c_str(), TTF_GetError());
         return nullptr;

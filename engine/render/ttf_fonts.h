@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/rgba.h"
+#include "engine/math/geometry.h"
 #include "engine/render/texture.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -25,8 +25,11 @@ public:
     // The file a font name resolves to (empty when none).
     std::string resolve(const std::string& name) const;
 
-    // The text drawn in white (tint it when drawing), or null for an empty text or no font.
-    TexturePtr render(const std::string& name, int size, const std::string& text);
+    enum class Align { Left, Centre, Right };
+    // The text drawn in white (tint it when drawing), its lines aligned; null for an empty text
+    // or no font.
+    TexturePtr render(const std::string& name, int size, const std::string& text,
+                      Align align = Align::Centre);
 
     void clear();
 

@@ -55,6 +55,8 @@ public:
     virtual bool initWithColour(Rgba colour, float width, float height);
     // The window-sized form.
     bool initWithColour(Rgba colour);
+    // Fills the content rectangle (defined by the rendering module).
+    void draw(DrawContext& context, const AffineTransform& world) override;
 };
 
 }  // namespace engine

@@ -236,7 +236,7 @@ void Node::stopAllActions() {
 }
 
 void Node::stopAction(Action* action) {
-    ActionManager::shared().remove(action);
+    ActionManager::shared().removeFrom(this, action);
 }
 
 void Node::stopActionByTag(int tag) {

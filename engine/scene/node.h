@@ -126,6 +126,8 @@ public:
     Action* runAction(Action* action);
     // Stops this node's own actions; its children's go on.
     void stopAllActions();
+    // Stops one of this node's running actions; a handle to an action that already ended (and
+    // may be gone) is ignored.
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* actionByTag(int tag) const;

@@ -77,10 +77,11 @@ void CGlobalData::saveFighterConfigure(int index) {
         return;
     }
     settings().setInt(settings_keys::kPlayerPoint, playerPoints_);
-    const int failures = plane->updatespeed(upgrades_.speed) +
-                         plane->updatedefense(upgrades_.armor) +
-                         plane->updatebulletAttack(upgrades_.attack) +
-                         plane->updateSpecialWeaponAttack(upgrades_.bouns);
+    // One statement each: the four writes go in this order.
+    int failures = plane->updatespeed(upgrades_.speed);
+    failures += plane->updatedefense(upgrades_.armor);
+    failures += plane->updatebulletAttack(upgrades_.attack);
+    failures += plane->updateSpecialWeaponAttack(upgrades_.bouns);
     if (failures != 0) {
         ENGINE_LOGW(kLogTag, "the save file refused %d of the upgrade levels of plane %d", failures,
                     index + 1);

@@ -141,6 +141,11 @@ TEST_F(ActionKindsTest, StoppingActsOnOneNodeOnlyAndByHandleOrTag) {
     picture->stopAction(spin);
     EXPECT_EQ(picture->runningActionCount(), 0u);
 
+    // A handle kept after its action finished and was freed is harmless to stop.
+    Action* stage = enemy->runAction(Delay::create(0.01f));
+    step(3);
+    enemy->stopAction(stage);
+
     // An action runs on one node at a time.
     Action* move = MoveBy::create(1, {1, 1});
     enemy->runAction(move);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/support/engine_fixture.h"
 
 namespace engine {
@@ -11,12 +14,14 @@ namespace {
 
 using testing::EngineTest;
 
-// Frames are only handed around by the actions, never looked into, so the test uses distinct
-// stand-in pointers for them.
+// The same frame object for the same number.
 SpriteFramePtr fakeFrame(int number) {
-    static char storage[64];
-    return SpriteFramePtr(reinterpret_cast<const SpriteFrame*>(&storage[number]),
-                          [](const SpriteFrame*) {});
+    static std::map<int, SpriteFramePtr> frames;
+    SpriteFramePtr& frame = frames[number];
+    if (!frame) {
+        frame = SpriteFrame::synthetic("frame " + std::to_string(number), 10, 10);
+    }
+    return frame;
 }
 
 class ShowingNode : public Node, public FrameHost {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/director_input.h"
 #include "engine/support/engine_fixture.h"
 
 namespace engine {
@@ -79,6 +80,33 @@ TEST_F(InputScriptDelivery, EventsOfAFrameGoThroughTheDirectorsInjection) {
     }
     EXPECT_EQ(layer->taps, 1);
     EXPECT_EQ(layer->backs, 1);
+}
+
+TEST_F(InputScriptDelivery, DesktopEventsTakeTheSamePath) {
+    struct Counter : Layer {
+        std::vector<Point> ends;
+        int backs = 0;
+        bool onTouchBegan(const Touch&) override { return true; }
+        void onTouchEnded(const Touch& touch) override { ends.push_back(touch.location); }
+        void onBackKey() override { ++backs; }
+    };
+    auto* layer = new Counter();
+    layer->init();
+    layer->autoRelease();
+    scene()->addChild(layer);
+    layer->registerForTouches(0, true);
+    layer->setBackKeyEnabled(true);
+    DirectorInput input(director());
+    input.touchDown(10, 20);
+    input.touchMove(11, 21);
+    input.touchUp(12, 22);
+    input.backKey();
+    step();
+    EXPECT_EQ(layer->ends, std::vector<Point>{Point(12, 22)});
+    EXPECT_EQ(layer->backs, 1);
+    input.quit();
+    step();
+    EXPECT_TRUE(director().hasEnded());
 }
 
 }  // namespace

@@ -226,3 +226,15 @@ TEST(Screen, ScreenshotIsTheLastFrameAsPng) {
     SDL_FreeSurface(read);
     EXPECT_FALSE(screen->saveScreenshot(folder.path("no/such/folder/x.png")));
 }
+
+TEST(Screen, ATextureOutlivesTheRendererThatDrewIt) {
+    auto texture = quadrants();
+    for (int round = 0; round < 3; ++round) {
+        auto screen = engine::Screen::open({.headless = true});
+        ASSERT_TRUE(screen);
+        screen->beginFrame();
+        screen->device().drawQuad(*texture, rectangle(100, 100, 32, 32, 0), Rgba{});
+        screen->endFrame();
+        EXPECT_EQ(argbOf(screen->capture().at(110, 690)), kGreen) << "round " << round;
+    }
+}

@@ -1,0 +1,60 @@
+#include "engine/sprites/window_events.h"
+
+#include <SDL.h>
+
+#include "engine/platform/desktop_input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+
+// Desktop input, queued on the director for the next frame.
+class WindowEvents::Target : public DesktopInputTarget {
+public:
+    void touchDown(float x, float y) override { director().injectTouchDown({x, y}); }
+    void touchMove(float x, float y) override { director().injectTouchMove({x, y}); }
+    void touchUp(float x, float y) override { director().injectTouchUp({x, y}); }
+    void touchCancel(float x, float y) override { director().injectTouchCancel({x, y}); }
+    void backKey() override { director().injectBackKey(); }
+    void tilt(float ax, float ay) override { director().injectTilt({ax, ay, 0, 0}); }
+    void enterBackground() override { director().injectBackground(); }
+    void enterForeground() override { director().injectForeground(); }
+    void quit() override { quit_ = true; }
+
+    bool quitAsked() const { return quit_; }
+
+private:
+    static Director& director() { return Director::shared(); }
+    bool quit_ = false;
+};
+
+WindowEvents::WindowEvents(Screen& screen) : screen_(screen), target_(std::make_unique<Target>()) {
+    Size design = Director::shared().winSize();
+    input_ = std::make_unique<DesktopInput>(*target_, design.width, design.height);
+}
+
+WindowEvents::~WindowEvents() = default;
+
+bool WindowEvents::pump() {
+    if (SDL_Window* window = screen_.window()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        input_->setWindowSize(width, height);
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        input_->handle(event);
+    }
+    return !target_->quitAsked();
+}
+
+bool WindowEvents::inBackground() const {
+    return input_->inBackground();
+}
+
+void WindowEvents::wait(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+}  // namespace engine
