@@ -114,7 +114,9 @@ void ScrollView::setContentOffset(Point offset, bool animated, float duration) {
 }
 
 bool ScrollView::isMoving() const {
-    return (horizontal_.moving() || vertical_.moving()) && !tracking_;
+    // Unscheduling the view's update from outside stops the motion where it is.
+    return (horizontal_.moving() || vertical_.moving()) && !tracking_ &&
+           isScheduled(&ScrollView::stepMotion);
 }
 
 void ScrollView::applyOffset() {
