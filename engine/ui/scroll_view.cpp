@@ -36,6 +36,10 @@ bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
 
 void ScrollView::setViewSize(Size size) {
     setContentSize(size);
+}
+
+void ScrollView::setContentSize(Size size) {
+    Node::setContentSize(size);
     updateLimits();
 }
 

@@ -42,6 +42,8 @@ public:
 
     void setViewSize(Size size);
     Size viewSize() const { return contentSize(); }
+    // The same as setViewSize().
+    void setContentSize(Size size) override;
 
     // The container keeps its position, which becomes the content offset. The old one is
     // removed.

@@ -80,6 +80,9 @@ TEST_F(ScrollViewTest, TheOffsetIsTheContainersPositionAndSettingUpKeepsIt) {
     view_->setContentOffset(Point{480, 0});  // from code: taken as given, not clamped
     EXPECT_EQ(content_->position(), (Point{480, 0}));
     EXPECT_EQ(log_.offsets, (std::vector<Point>{{480, 0}}));
+    // The node's own content size is the view size, whichever setter changes it.
+    view_->setContentSize(Size{480, 1000});
+    EXPECT_EQ(view_->minContentOffset(), (Point{0, -2000}));
 }
 
 TEST_F(ScrollViewTest, ItClaimsOnlyInsideItsViewAndNeverSwallows) {
