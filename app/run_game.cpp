@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
@@ -98,6 +99,9 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
+    if (options.headless) {
+        engine::AudioEngine::shared().useSilence("headless mode");
+    }
     startJavaPart(
         options,
         {{"com/zuq/vorlenk/VorLenk", "ConnectStateChangeHandle", "()V",
@@ -162,6 +166,7 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     renderer.reset();
     engine::SettingsStore::shared().flush();
     application.reset();    // the app's teardown
+    engine::AudioEngine::shared().end();  // also when no game ended it (the sample scene)
     Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
     return status;
 }
