@@ -15,13 +15,6 @@
 #include "engine/platform/window_size.h"
 #include "vorlenk/build_config.h"
 
-// The game's network-state entry, exported by the statistics upload. It is declared weak so that
-// the launcher and the tests also link without it: the Java part's notices are then dropped with
-// one log line on the Java side.
-extern "C" JNIEXPORT void JNICALL Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle(JNIEnv*,
-                                                                                        jobject)
-    __attribute__((weak));
-
 namespace vorlenk {
 namespace {
 
@@ -110,7 +103,7 @@ void registerNatives(JNIEnv* env, const char* classPath, const JNINativeMethod* 
     env->DeleteLocalRef(classID);
 }
 
-void registerGameNatives(JNIEnv* env) {
+void registerNativeMethods(JNIEnv* env, const std::vector<NativeEntry>& gameNatives) {
     static const JNINativeMethod toolMethods[] = {
         {const_cast<char*>("keepScreenOn"), const_cast<char*>("(Z)V"),
          reinterpret_cast<void*>(&keepScreenOn)},
@@ -126,12 +119,10 @@ void registerGameNatives(JNIEnv* env) {
     };
     registerNatives(env, "com/zuq/vorlenk/DesktopLog", logMethods, 1);
 
-    if (&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle != nullptr) {
-        const JNINativeMethod networkMethods[] = {
-            {const_cast<char*>("ConnectStateChangeHandle"), const_cast<char*>("()V"),
-             reinterpret_cast<void*>(&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle)},
-        };
-        registerNatives(env, "com/zuq/vorlenk/VorLenk", networkMethods, 1);
+    for (const NativeEntry& entry : gameNatives) {
+        const JNINativeMethod method{const_cast<char*>(entry.name),
+                                     const_cast<char*>(entry.signature), entry.function};
+        registerNatives(env, entry.classPath, &method, 1);
     }
 }
 
@@ -208,7 +199,7 @@ bool startJavaVM(const JvmStartOptions& options) {
         return false;
     }
     engine::JniHelper::setJavaVM(vm);
-    registerGameNatives(env);
+    registerNativeMethods(env, options.gameNatives);
     ENGINE_LOGI(kTag, "Java VM started from %s", library->c_str());
     if (options.watchNetwork &&
         !engine::JniHelper::callStaticVoidMethod("com/zuq/vorlenk/VorLenk", "startNetworkWatch")) {
@@ -217,7 +208,7 @@ bool startJavaVM(const JvmStartOptions& options) {
     return true;
 }
 
-bool startJavaPart(const LauncherOptions& launcher) {
+bool startJavaPart(const LauncherOptions& launcher, std::vector<NativeEntry> gameNatives) {
     if (launcher.noJava) {
         ENGINE_LOGI(kTag, "running without Java (--no-java)");
         return false;
@@ -228,6 +219,7 @@ bool startJavaPart(const LauncherOptions& launcher) {
     options.classPath = build::kJavaClassPath;
     options.extraOptions.push_back("-Dvorlenk.windowSize=" + std::to_string(window.width) + "x" +
                                    std::to_string(window.height));
+    options.gameNatives = std::move(gameNatives);
     return startJavaVM(options);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
@@ -98,7 +99,13 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
         return 1;
     }
     ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
-    startJavaPart(options);
+    if (options.headless) {
+        engine::AudioEngine::shared().useSilence("headless mode");
+    }
+    startJavaPart(
+        options,
+        {{"com/zuq/vorlenk/VorLenk", "ConnectStateChangeHandle", "()V",
+          reinterpret_cast<void*>(&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle)}});
 
     engine::Director& director = engine::Director::shared();
     director.setDesignSize(engine::Size{engine::kDesignWidth, engine::kDesignHeight});
@@ -158,7 +165,8 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     director.reset();
     renderer.reset();
     engine::SettingsStore::shared().flush();
-    application.reset();  // the app's teardown
+    application.reset();    // the app's teardown
+    engine::AudioEngine::shared().end();  // also when no game ended it (the sample scene)
     Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
     return status;
 }

@@ -42,34 +42,32 @@ SpriteFrameCache& SpriteFrameCache::shared() {
     return cache;
 }
 
-int SpriteFrameCache::addSpriteFrames(const std::string& plistPath,
-                                      const std::string& texturePath) {
+std::optional<SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet(
+    const std::string& plistPath, const std::string& texturePath) {
     std::optional<std::string> text = FileUtils::readFile(FileUtils::fullPathForAsset(plistPath));
     if (!text) {
         if (failedSheets_.insert(plistPath).second) {
             ENGINE_LOGW("frames", "sheet %s is missing", plistPath.c_str());
         }
-        return 0;
+        return std::nullopt;
     }
-    return addSpriteFramesFromText(*text, plistPath, texturePath);
+    return parseSheet(*text, plistPath, texturePath);
 }
 
-int SpriteFrameCache::addSpriteFramesFromText(const std::string& plistText,
-                                              const std::string& sheetName,
-                                              const std::string& texturePath) {
-    auto fail = [&](const char* why) {
+std::optional<SpriteFrameCache::ParsedSheet> SpriteFrameCache::parseSheet(
+    const std::string& plistText, const std::string& sheetName, const std::string& texturePath) {
+    auto fail = [&](const char* why) -> std::optional<ParsedSheet> {
         if (failedSheets_.insert(sheetName).second) {
             ENGINE_LOGW("frames", "sheet %s: %s", sheetName.c_str(), why);
         }
-        return 0;
+        return std::nullopt;
     };
     std::string error;
     std::optional<PlistValue> root = parsePropertyList(plistText, &error);
     if (!root || !root->isDictionary()) {
         return fail(root ? "not a dictionary" : error.c_str());
     }
-    const PlistValue& frames = (*root)["frames"];
-    if (!frames.isDictionary()) {
+    if (!(*root)["frames"].isDictionary()) {
         return fail("no frames");
     }
     std::string textureKey = texturePath;
@@ -80,12 +78,19 @@ int SpriteFrameCache::addSpriteFramesFromText(const std::string& plistText,
         }
         textureKey = folderOf(sheetName) + fileName;
     }
-    TexturePtr texture = TextureCache::shared().load(textureKey);
+    return ParsedSheet{sheetName, textureKey, std::move(*root)};
+}
+
+int SpriteFrameCache::addParsedSheet(const ParsedSheet& sheet) {
+    TexturePtr texture = TextureCache::shared().load(sheet.textureKey);
     if (!texture) {
-        return fail("its texture cannot be read");
+        if (failedSheets_.insert(sheet.name).second) {
+            ENGINE_LOGW("frames", "sheet %s: its texture cannot be read", sheet.name.c_str());
+        }
+        return 0;
     }
     int added = 0;
-    for (const auto& [name, entry] : frames.members()) {
+    for (const auto& [name, entry] : sheet.root["frames"].members()) {
         auto frame = std::make_shared<SpriteFrame>();
         frame->name = name;
         frame->texture = texture;
@@ -95,11 +100,41 @@ int SpriteFrameCache::addSpriteFramesFromText(const std::string& plistText,
         if (!fits || frame->x < 0 || frame->y < 0 || frame->x + usedWidth > texture->width() ||
             frame->y + usedHeight > texture->height()) {
             ENGINE_LOGW("frames", "sheet %s: frame %s is malformed or outside its texture",
-                        sheetName.c_str(), name.c_str());
+                        sheet.name.c_str(), name.c_str());
             continue;
         }
         frames_[name] = std::move(frame);
         ++added;
+    }
+    return added;
+}
+
+int SpriteFrameCache::addSpriteFrames(const std::string& plistPath,
+                                      const std::string& texturePath) {
+    std::optional<ParsedSheet> sheet = readSheet(plistPath, texturePath);
+    return sheet ? addParsedSheet(*sheet) : 0;
+}
+
+int SpriteFrameCache::addSpriteFramesFromText(const std::string& plistText,
+                                              const std::string& sheetName,
+                                              const std::string& texturePath) {
+    std::optional<ParsedSheet> sheet = parseSheet(plistText, sheetName, texturePath);
+    return sheet ? addParsedSheet(*sheet) : 0;
+}
+
+int SpriteFrameCache::addSheets(const std::vector<Sheet>& sheets) {
+    std::vector<ParsedSheet> parsed;
+    std::vector<std::string> textures;
+    for (const Sheet& sheet : sheets) {
+        if (std::optional<ParsedSheet> read = readSheet(sheet.plistPath, sheet.texturePath)) {
+            textures.push_back(read->textureKey);
+            parsed.push_back(std::move(*read));
+        }
+    }
+    TextureCache::shared().loadAll(textures);  // the slow part, side by side
+    int added = 0;
+    for (const ParsedSheet& sheet : parsed) {
+        added += addParsedSheet(sheet);
     }
     return added;
 }

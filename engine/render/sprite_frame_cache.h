@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/render/property_list.h"
 #include "engine/render/sprite_frame.h"
 
 namespace engine {
@@ -20,6 +23,14 @@ public:
     // plist's folder) when `texturePath` is empty. Adding a sheet again is harmless. Returns
     // the number of frames added; 0 (and one log line per sheet) when it cannot be read.
     int addSpriteFrames(const std::string& plistPath, const std::string& texturePath = {});
+    // Adds several sheets at once (plist path, texture path as above), decoding their textures
+    // side by side first: much faster than one call per sheet when the pictures are large.
+    // Returns the number of frames added.
+    struct Sheet {
+        std::string plistPath;
+        std::string texturePath;
+    };
+    int addSheets(const std::vector<Sheet>& sheets);
     // Same, from property-list text already in memory.
     int addSpriteFramesFromText(const std::string& plistText, const std::string& sheetName,
                                 const std::string& texturePath);
@@ -33,6 +44,18 @@ public:
     size_t size() const { return frames_.size(); }
 
 private:
+    struct ParsedSheet {
+        std::string name;
+        std::string textureKey;
+        PlistValue root;
+    };
+    std::optional<ParsedSheet> readSheet(const std::string& plistPath,
+                                         const std::string& texturePath);
+    std::optional<ParsedSheet> parseSheet(const std::string& plistText,
+                                          const std::string& sheetName,
+                                          const std::string& texturePath);
+    int addParsedSheet(const ParsedSheet& sheet);
+
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     std::unordered_set<std::string> failedSheets_;
 };

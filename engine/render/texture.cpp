@@ -43,10 +43,19 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
-std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
+SDL_Surface* Texture::decodeFile(const std::string& fullPath, std::string* error) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface && error) {
+        *error = IMG_GetError();  // SDL keeps its error text per thread
+    }
+    return surface;
+}
+
+std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
+    std::string error;
+    SDL_Surface* surface = decodeFile(fullPath, &error);
     if (!surface) {
-        ENGINE_LOGW("texture", "cannot read picture %s: %s", fullPath.c_str(), IMG_GetError());
+        ENGINE_LOGW("texture", "cannot read picture %s: %s", fullPath.c_str(), error.c_str());
         return nullptr;
     }
     return fromSurface(surface, fullPath);

@@ -16,6 +16,9 @@ class Texture {
 public:
     // Decodes a PNG or JPEG file; null (and one log line) when it cannot be read.
     static std::unique_ptr<Texture> fromFile(const std::string& fullPath);
+    // Only the decoding of fromFile(), safe on any thread: the surface (null, with the reason
+    // in `error`, when the file cannot be read). Make the texture with fromSurface().
+    static SDL_Surface* decodeFile(const std::string& fullPath, std::string* error);
     // Takes ownership of the surface (any format; converted). Null for a null surface.
     static std::unique_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& name);
     // Pixels in 0xAARRGGBB order, row by row from the top.

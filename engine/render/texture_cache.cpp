@@ -1,6 +1,13 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -22,6 +29,59 @@ TexturePtr TextureCache::load(const std::string& path) {
         return nullptr;
     }
     return add(path, std::move(texture));
+}
+
+size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
+    struct Job {
+        std::string path;
+        std::string fullPath;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& path : paths) {
+        bool queued =
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; });
+        if (!path.empty() && !find(path) && !missing_.count(path) && !queued) {
+            jobs.push_back(Job{path, FileUtils::fullPathForAsset(path), nullptr, {}});
+        }
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].surface = Texture::decodeFile(jobs[i].fullPath, &jobs[i].error);
+        }
+    };
+    // SDL's own threads, so that the per-thread error text SDL keeps is freed when they end.
+    auto run = [](void* data) -> int {
+        (*static_cast<decltype(work)*>(data))();
+        return 0;
+    };
+    size_t workers =
+        std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<SDL_Thread*> threads;
+    for (size_t i = 1; i < workers; ++i) {
+        if (SDL_Thread* thread = SDL_CreateThread(run, "texture decode", &work)) {
+            threads.push_back(thread);
+        }
+    }
+    work();  // the calling thread decodes too, and alone if no thread could start
+    for (SDL_Thread* thread : threads) {
+        SDL_WaitThread(thread, nullptr);
+    }
+    for (Job& job : jobs) {
+        TexturePtr texture =
+            job.surface ? Texture::fromSurface(job.surface, job.fullPath) : nullptr;
+        if (!texture) {
+            ENGINE_LOGW("texture", "cannot read picture %s: %s", job.fullPath.c_str(),
+                        job.error.c_str());
+            missing_.insert(job.path);
+            continue;
+        }
+        add(job.path, std::move(texture));
+    }
+    return static_cast<size_t>(std::count_if(paths.begin(), paths.end(),
+                                             [&](const std::string& path) { return find(path); }));
 }
 
 TexturePtr TextureCache::find(const std::string& key) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -19,6 +20,10 @@ public:
     // The texture of the picture at the path, decoded on first use; null when the file is
     // missing or unreadable (logged once per path; later calls are quiet).
     TexturePtr load(const std::string& path);
+    // Loads every path not yet cached, decoding the files side by side on worker threads (the
+    // cache itself is only touched on the calling thread). Same results and log lines as
+    // calling load() for each; returns how many of the paths are cached afterwards.
+    size_t loadAll(const std::vector<std::string>& paths);
     // The texture already cached under the key, or null; never reads a file.
     TexturePtr find(const std::string& key) const;
     // Puts a texture made in memory under a key. A key already in use keeps its texture and

@@ -9,6 +9,7 @@
 #include "engine/actions/interval_actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/sample/sample_assets.h"
+#include "engine/sample/sample_controls.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -178,6 +179,9 @@ Scene* createSampleScene() {
     Scene* scene = Scene::create();
     if (scene) {
         scene->addChild(SampleLayer::create());
+        Layer* controls = Layer::create();
+        addSampleControls(controls);
+        scene->addChild(controls, 1);
     }
     return scene;
 }

@@ -204,6 +204,12 @@ void Director::step(float dt) {
     }
 }
 
+void Director::stepFrames(int frames, float dt) {
+    for (int i = 0; i < frames && !ended_; ++i) {
+        step(dt);
+    }
+}
+
 void Director::tick(double nowSeconds) {
     float dt = frameInterval_;
     if (lastTick_ >= 0) {

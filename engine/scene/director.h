@@ -87,6 +87,8 @@ public:
 
     // One whole frame with the given dt (headless runs and tests pass 1/60 s).
     void step(float dt);
+    // `frames` whole frames of `dt` each.
+    void stepFrames(int frames, float dt = 1.0f / 60.0f);
     // One frame of a real-time loop: dt is the time since the last tick, at most 0.1 s; the
     // first tick after start or restart counts one frame interval.
     void tick(double nowSeconds);

@@ -28,6 +28,9 @@ bool Menu::init() {
 }
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
+    if (!Node::init()) {
+        return false;
+    }
     // The whole design screen; exact fit makes it the window.
     setContentSize(Size{kDesignWidth, kDesignHeight});
     setPosition(Point{kDesignWidth * 0.5f, kDesignHeight * 0.5f});

@@ -1,5 +1,11 @@
 #include "engine/ui/scroll_view.h"
 
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/render_device.h"
+#include "engine/sprites/draw_context.h"
 #include "engine/ui/auto_released.h"
 
 namespace engine {
@@ -108,7 +114,9 @@ void ScrollView::setContentOffset(Point offset, bool animated, float duration) {
 }
 
 bool ScrollView::isMoving() const {
-    return (horizontal_.moving() || vertical_.moving()) && !tracking_;
+    // Unscheduling the view's update from outside stops the motion where it is.
+    return (horizontal_.moving() || vertical_.moving()) && !tracking_ &&
+           isScheduled(&ScrollView::stepMotion);
 }
 
 void ScrollView::applyOffset() {
@@ -264,8 +272,42 @@ void ScrollView::releaseFinger() {
 }
 
 void ScrollView::visit(DrawContext& context, const AffineTransform& parentWorld) {
-    // Clipping to the view rectangle comes with the renderer's clip support.
+    if (!isVisible()) {
+        return;
+    }
+    // Only what lies inside the view rectangle is drawn. The rectangle is the view's box on
+    // the output (a turned view clips to the box around it).
+    AffineTransform local = nodeToParentTransform();
+    local.tx += drawOffset().x;
+    local.ty += drawOffset().y;
+    Size view = viewSize();
+    Rect box = (parentWorld * local).applyToRect(Rect{0, 0, view.width, view.height});
+    RenderDevice& device = context.device();
+    SDL_Renderer* renderer = device.renderer();
+    const ExactFit& fit = device.fit();
+    SDL_Rect clip{static_cast<int>(std::floor(fit.toPixelX(box.minX()))),
+                  static_cast<int>(std::floor(fit.toPixelY(box.maxY()))), 0, 0};
+    clip.w = static_cast<int>(std::ceil(fit.toPixelX(box.maxX()))) - clip.x;
+    clip.h = static_cast<int>(std::ceil(fit.toPixelY(box.minY()))) - clip.y;
+
+    device.flush();
+    bool wasClipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect outer{};
+    if (wasClipped) {
+        SDL_RenderGetClipRect(renderer, &outer);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&outer, &clip, &both)) {
+            return;  // wholly outside an enclosing view
+        }
+        clip = both;
+    }
+    if (clip.w <= 0 || clip.h <= 0) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, &clip);
     Node::visit(context, parentWorld);
+    device.flush();
+    SDL_RenderSetClipRect(renderer, wasClipped ? &outer : nullptr);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sprites/progress_timer.h"
+#include "engine/sprites/sprite.h"
 #include "engine/ui/auto_released.h"
 
 namespace engine {
@@ -32,6 +34,15 @@ bool Slider::initWithParts(Node* track, Node* progress, Node* thumb) {
         return false;
     }
     track_ = track;
+    // A picture shows as a bar cut at the value; any other node is stretched to it.
+    if (auto* picture = dynamic_cast<Sprite*>(progress)) {
+        ProgressTimer* bar = ProgressTimer::create(picture);
+        bar->setType(ProgressTimer::Type::Bar);
+        bar->setMidpoint(Point{0, 0.5f});
+        bar->setBarChangeRate(Point{1, 0});
+        bar_ = bar;
+        progress = bar;
+    }
     progress_ = progress;
     thumb_ = thumb;
     setContentSize(track->contentSize());
@@ -81,9 +92,12 @@ void Slider::layout() {
     float fraction = range > 0 ? (value_ - minimum_) / range : 0.0f;
     track_->setPosition(Point{size.width * 0.5f, size.height * 0.5f});
     progress_->setPosition(Point{0, size.height * 0.5f});
-    float barWidth = progress_->contentSize().width;
-    // The bar is stretched to the value along the track.
-    progress_->setScaleX(barWidth > 0 ? fraction * size.width / barWidth : 0.0f);
+    if (bar_) {
+        bar_->setPercentage(fraction * 100.0f);
+    } else {
+        float barWidth = progress_->contentSize().width;
+        progress_->setScaleX(barWidth > 0 ? fraction * size.width / barWidth : 0.0f);
+    }
     thumb_->setPosition(Point{fraction * size.width, size.height * 0.5f});
 }
 
@@ -92,7 +106,8 @@ void Slider::setEnabled(bool enabled) {
     if (!enabled) {
         tracking_ = false;
     }
-    for (Node* part : {track_, progress_, thumb_}) {
+    Node* barPicture = bar_ ? bar_->sprite() : nullptr;
+    for (Node* part : {track_, progress_, thumb_, barPicture}) {
         if (part) {
             part->setColour(enabled ? kEnabledTint : kDisabledTint);
         }

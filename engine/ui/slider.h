@@ -21,13 +21,16 @@ SliderHandler sliderHandler(T* target, void (T::*method)(Sender*, SliderEvent)) 
 }
 
 // A horizontal value control made of three pictures: the track (its size is the slider's
-// content size), the progress bar drawn over the track from its left end up to the value, and
-// the thumb at the value. Anchored at its centre.
+// content size), the progress bar drawn over the track from its left end up to the value (a
+// sprite is cut there; progress() is then the bar showing it), and the thumb at the value.
+// Anchored at its centre.
 //
 // The player moves the value by pressing on the slider (the thumb jumps there) and dragging;
 // every change made so runs the handler. Setting the value from code never runs it. A disabled
 // slider takes no touches and its value does not move; a hidden one (or one with a hidden
 // ancestor) takes none either. Touches are swallowed; the priority is the menus' unless set.
+class ProgressTimer;
+
 class Slider : public Node, public TouchDelegate {
 public:
     static Slider* create(Node* track, Node* progress, Node* thumb);
@@ -75,6 +78,7 @@ private:
 
     Node* track_ = nullptr;
     Node* progress_ = nullptr;
+    ProgressTimer* bar_ = nullptr;  // the progress when it is a picture
     Node* thumb_ = nullptr;
     float minimum_ = 0.0f;
     float maximum_ = 1.0f;

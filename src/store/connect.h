@@ -79,3 +79,7 @@ private:
 
 // The UTF-8 bytes of a Java string; null or empty gives the empty text.
 std::string jstringTostring(JNIEnv* env, jstring text);
+
+// The Java part's notice of a change of the network state (registered by the launcher's VM host).
+extern "C" JNIEXPORT void JNICALL Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle(JNIEnv*,
+                                                                                        jobject);

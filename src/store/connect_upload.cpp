@@ -148,7 +148,6 @@ bool Connect::waitUntilUploadIdle(std::chrono::milliseconds timeout) {
 }
 
 // The Java part's notice of a change of the network state: one upload step, on its thread.
-// Kept in the unit of stopUpload, which the launcher calls, so that a static link keeps it.
 extern "C" JNIEXPORT void JNICALL Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle(JNIEnv*,
                                                                                         jobject) {
     Connect::sendDataToService();

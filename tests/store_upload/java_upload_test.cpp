@@ -23,7 +23,9 @@ protected:
             {"-Dvorlenk.imei=860012345678901", "-Dvorlenk.imsi=460011234567890",
              "-Dvorlenk.businessID=B77", "-Dvorlenk.packageID=com.zuq.vorlenk",
              "-Dvorlenk.phoneType=Linux amd64", "-Dvorlenk.phoneResolution=480x800",
-             "-Dvorlenk.simIsValid=1"}));
+             "-Dvorlenk.simIsValid=1"},
+            {{"com/zuq/vorlenk/VorLenk", "ConnectStateChangeHandle", "()V",
+              reinterpret_cast<void*>(&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle)}}));
         UploadChainTest::SetUp();  // the first run now takes the Java part's ids
     }
 };

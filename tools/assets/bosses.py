@@ -85,13 +85,20 @@ def _light(c, x, y, r=2.5, colour=(255, 80, 50)):
     c.paint(kit.circle(c.w, c.h, x, y, r * 0.6), kit.lighter(colour, 0.6))
 
 
-def plate(w, h, mask, base, name, target=False, step=24):
+def plate(w, h, mask, base, name, target=False, step=24, deck=0):
+    """A plated hull. deck > 0 raises an inner deck that far inside a darker armoured rim."""
     c = Canvas(w, h)
     c.paint(mask, kit.shaded(mask, base, bevel=4, strength=0.5))
+    if deck:
+        inner = np.clip((kit.blur(mask, deck / 2) - 0.97) / 0.03, 0, 1)
+        inner = np.clip(kit.blur(inner, 1.0), 0, 1)
+        c.paint(mask * (1 - inner), kit.shaded(mask, kit.darker(base, 0.32), bevel=3, strength=0.4), 0.9)
+        c.paint(np.clip(kit.dilate(inner, 1) - inner, 0, 1), kit.darker(base, 0.5), 0.6)
     _panels(c, mask, base, name, step)
     if target:
-        rim = np.clip(kit.dilate(mask, 1) - kit.blur(mask, 2.5) * 0.0 - kit.dilate(kit.blur(mask, 3) > 0.97, 0), 0, 1)
-        c.paint(rim * mask, (255, 236, 170), 0.7)
+        # Parts the player must hit get a bright rim, so they read as the place to shoot.
+        rim = np.clip(mask - (kit.blur(mask, 3) > 0.97), 0, 1)
+        c.paint(rim, (255, 236, 170), 0.7)
     return c
 
 
@@ -216,7 +223,7 @@ def boss2_wing(side, broken=False, flying=False):
 def boss3_base():
     w, h = 525, 429
     m = kit.poly(w, h, [(262, 428), (360, 395), (520, 250), (524, 150), (470, 20), (330, 2), (195, 2), (55, 20), (1, 150), (5, 250), (165, 395)])
-    c = plate(w, h, m, STEEL, "boss3", step=30)
+    c = plate(w, h, m, STEEL, "boss3", step=30, deck=28)
     _stripes(c, m * kit.poly(w, h, [(0, 30), (525, 30), (525, 44), (0, 44)]), 10)
     for x in (40, 485):
         _vent(c, x - 22, 180, x + 22, 200)
@@ -307,7 +314,7 @@ def boss4_body03():
 def boss5_base():
     w, h = 400, 283
     m = kit.poly(w, h, [(200, 282), (290, 262), (398, 170), (390, 60), (320, 4), (80, 4), (10, 60), (2, 170), (110, 262)])
-    c = plate(w, h, m, STEEL, "boss5", step=28)
+    c = plate(w, h, m, STEEL, "boss5", step=28, deck=24)
     _stripes(c, m * kit.poly(w, h, [(0, 16), (400, 16), (400, 28), (0, 28)]), 9)
     for cx, cy, rw, rh in ((96, 106.7, 70, 70), (306, 106.7, 70, 70), (200, 256, 72, 24)):
         c.paint(kit.rrect(w, h, cx - rw, cy - rh, cx + rw, cy + rh, 16), (64, 60, 58), 0.7)
@@ -429,7 +436,7 @@ DRONE_SOCKETS = [(66, 123.2), (154, 123.2), (286, 123.2), (374, 123.2), (220, 11
 def boss7_base():
     w, h = 440, 352
     m = kit.poly(w, h, [(220, 351), (300, 330), (438, 200), (430, 70), (360, 4), (80, 4), (10, 70), (2, 200), (140, 330)])
-    c = plate(w, h, m, STEEL, "boss7", step=28)
+    c = plate(w, h, m, STEEL, "boss7", step=28, deck=26)
     _stripes(c, m * kit.poly(w, h, [(0, 180), (440, 180), (440, 192), (0, 192)]), 9)
     for sx, sy in DRONE_SOCKETS:
         c.paint(kit.circle(w, h, sx, sy, 30), (50, 48, 46))

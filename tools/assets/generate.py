@@ -5,6 +5,7 @@
 
 The output is deterministic: the same sources give byte-identical files. The tree is written
 beside DIR and moved into place at the end, so an interrupted run never leaves a half tree.
+--contact-sheet also writes one picture of every frame and image with its name, to look at.
 """
 
 import argparse
@@ -13,11 +14,16 @@ import os
 import shutil
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import names  # noqa: E402
 import sheets  # noqa: E402
+
+
+class AssetError(Exception):
+    """A picture the list names but nothing draws, or one drawn at the wrong size."""
 
 
 _REGISTRY = None
@@ -45,11 +51,11 @@ def _collect():
     for module in (planes, ground, bosses, bullets, effects, items, ui, backgrounds, fonts):
         for key, value in getattr(module, "FRAMES", {}).items():
             if key in frames:
-                raise SystemExit("frame %s is drawn twice" % key)
+                raise AssetError("frame %s is drawn twice" % key)
             frames[key] = value
         for key, value in getattr(module, "IMAGES", {}).items():
             if key in images:
-                raise SystemExit("image %s is drawn twice" % key)
+                raise AssetError("image %s is drawn twice" % key)
             images[key] = value
     return frames, images
 
@@ -61,14 +67,14 @@ def _draw(entry):
 
 def _checked(name, img, size):
     if img.size != tuple(size):
-        raise SystemExit("%s was drawn %dx%d, it must be %dx%d" % (name, img.size[0], img.size[1], size[0], size[1]))
+        raise AssetError("%s was drawn %dx%d, it must be %dx%d" % (name, img.size[0], img.size[1], size[0], size[1]))
     return img
 
 
 def draw_frame(name):
     frames, _ = _registry()
     if name not in frames:
-        raise SystemExit("no drawing for frame %s" % name)
+        raise AssetError("no drawing for frame %s" % name)
     return name, _draw(frames[name]).convert("RGBA")
 
 
@@ -83,7 +89,7 @@ def build_image(task):
     out, path = task
     _, images = _registry()
     if path not in images:
-        raise SystemExit("no drawing for image %s" % path)
+        raise AssetError("no drawing for image %s" % path)
     img = _checked(path, _draw(images[path]), names.IMAGES[path])
     full = os.path.join(out, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -109,7 +115,7 @@ def build_sounds(task):
     return path, None
 
 
-def _run(task):
+def _build(task):
     kind, arg = task
     if kind == "frame":
         return draw_frame(arg)
@@ -118,6 +124,24 @@ def _run(task):
     if kind == "sound":
         return build_sounds(arg)
     return build_fonts(arg)
+
+
+def _run(task):
+    """Runs one part in a worker. Failures come back as values: an exception escaping into the
+    pool would make the parent tear the pool down mid-task, which can leave it hanging."""
+    try:
+        return _build(task), None
+    except AssetError as e:
+        return None, str(e)
+    except Exception:
+        return None, "%s failed:\n%s" % (task[0], traceback.format_exc())
+
+
+def _write_sheet(task):
+    try:
+        return write_sheet(task), None
+    except Exception:
+        return None, "sheet %s failed:\n%s" % (task[1], traceback.format_exc())
 
 
 LEDGER = ".generated"  # the top-level entries the generator owns in the output folder
@@ -178,17 +202,28 @@ def main():
     _registry()  # import every drawing module once, before the workers fork
 
     started = time.time()
-    drawn, pictures = {}, []
-    ctx = multiprocessing.get_context("fork")
-    with ctx.Pool(max(1, args.jobs)) as pool:
-        for key, value in pool.imap_unordered(_run, tasks, chunksize=1):
-            if key in frame_size:
+    drawn, pictures, errors = {}, [], []
+    pool = multiprocessing.get_context("fork").Pool(max(1, args.jobs))
+    for result, error in pool.imap_unordered(_run, tasks, chunksize=1):
+        if error:
+            errors.append(error)
+            continue
+        key, value = result
+        if key in frame_size:
+            try:
                 drawn[key] = _checked(key, value, frame_size[key])
-            elif value is not None:
-                pictures.append((key, value))
+            except AssetError as e:
+                errors.append(str(e))
+        elif value is not None:
+            pictures.append((key, value))
+    if not errors:
         sheet_tasks = [(work, s, [(n, drawn[n]) for n, _ in names.SHEETS[s]]) for s in sheet_list]
-        for _ in pool.imap_unordered(write_sheet, sheet_tasks):
-            pass
+        errors += [error for _, error in pool.imap_unordered(_write_sheet, sheet_tasks) if error]
+    pool.close()
+    pool.join()
+    if errors:
+        shutil.rmtree(work, ignore_errors=True)
+        raise AssetError("\n".join(errors))
 
     if args.contact_sheet:
         import contact
@@ -204,4 +239,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except AssetError as e:
+        sys.exit("assets: %s" % e)

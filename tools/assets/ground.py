@@ -220,13 +220,15 @@ def turret(unit, broken=False):
         c.paint(kit.rrect(w, h, px - barrel_w / 2, py, px + barrel_w / 2, length, barrel_w / 2), kit.cylinder(w, h, kit.darker(col, 0.1), px - barrel_w / 2, px + barrel_w / 2))
         if not broken:
             c.paint(kit.rrect(w, h, px - barrel_w / 2 - 1.2, h - 6, px + barrel_w / 2 + 1.2, h - 1, 1.5), kit.darker(col, 0.35))
-        r = {1: 11, 3: 9, 4: 9, 5: 16, 6: 14}[unit]
-        if unit == 6:
-            body = kit.rrect(w, h, px - r, py - r * 0.8, px + r, py + r * 0.9, 4)
-        else:
-            body = kit.circle(w, h, px, py, r)
+        # A turret body round the pivot, reaching back (up) to the picture's edge and forward
+        # over the barrel's root, so it reads as a turret rather than a knob.
+        half = {1: 14, 3: 11, 4: 12, 5: 18, 6: 17}[unit]
+        front = py + {1: 14, 3: 11, 4: 11, 5: 18, 6: 20}[unit]
+        body = kit.rrect(w, h, px - half, 1, px + half, front, half * (0.75 if unit != 6 else 0.3))
         c.paint(body, kit.shaded(body, col, bevel=2.5, strength=0.55))
-        c.paint(kit.circle(w, h, px - r * 0.3, py - r * 0.25, r * 0.32), kit.darker(col, 0.2))
+        c.paint(kit.rrect(w, h, px - half * 0.55, 3, px + half * 0.55, py - 1, 2), kit.darker(col, 0.12), 0.8)
+        c.paint(kit.circle(w, h, px - half * 0.35, py, half * 0.28), kit.darker(col, 0.25))
+        c.paint(kit.rrect(w, h, px - barrel_w, front - 4, px + barrel_w, front + 2, 2), kit.darker(col, 0.3))
     c.outline(1, alpha=0.75)
     if broken:
         c.multiply(0.45)

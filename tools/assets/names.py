@@ -283,3 +283,25 @@ SERIES = [
     ("NPC_Tank03_%02d.png", 10, 7),
     ("NPC_Tank04_%02d.png", 10, 7),
 ]
+
+
+def listing():
+    """The list as plain lines, for checks written in other languages:
+    sheet PATH COUNT / frame SHEET NAME W H / image PATH W H / music PATH / effect PATH /
+    bitmap-font PATH CHARS / ttf PATH."""
+    lines = []
+    for sheet, frames in SHEETS.items():
+        lines.append("sheet %s %d" % (sheet, len(frames)))
+        lines += ["frame %s %s %d %d" % (sheet, name, w, h) for name, (w, h) in frames]
+    lines += ["image %s %d %d" % (path, w, h) for path, (w, h) in IMAGES.items()]
+    lines += ["music " + p for p in MUSIC] + ["effect " + p for p in EFFECTS]
+    lines.append("bitmap-font %s %s" % (BITMAP_FONT, BITMAP_FONT_CHARS.replace(" ", "")))
+    lines.append("ttf " + TTF_FONT)
+    return "\n".join(lines) + "\n"
+
+
+if __name__ == "__main__":
+    import sys
+
+    with open(sys.argv[1], "w", encoding="ascii", newline="\n") as out:
+        out.write(listing())

@@ -1,5 +1,6 @@
-// Loading the game's sheets into the frame cache: every sheet of the generated assets when
-// they are built, otherwise twelve sheets of comparable size made for the run.
+// Loading the game's sheets into the frame cache, one by one and all at once: every sheet of the
+// generated assets when they are built, otherwise twelve sheets of comparable size made for the
+// run.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -71,20 +72,31 @@ void LoadSheets(benchmark::State& state) {
         sheets = sheetsUnder(root);
     }
     engine::FileUtils::setAssetRoot(root);
+    const bool together = state.range(0) != 0;
+    std::vector<engine::SpriteFrameCache::Sheet> list;
+    for (const std::string& sheet : sheets) {
+        list.push_back({sheet, ""});
+    }
     int frames = 0;
     for (auto _ : state) {
         engine::SpriteFrameCache::shared().clear();
         engine::TextureCache::shared().clear();
         frames = 0;
-        for (const std::string& sheet : sheets) {
-            frames += engine::SpriteFrameCache::shared().addSpriteFrames(sheet);
+        if (together) {
+            frames = engine::SpriteFrameCache::shared().addSheets(list);
+        } else {
+            for (const std::string& sheet : sheets) {
+                frames += engine::SpriteFrameCache::shared().addSpriteFrames(sheet);
+            }
         }
     }
     state.counters["sheets"] = static_cast<double>(sheets.size());
     state.counters["frames"] = frames;
-    state.SetLabel(generated ? "generated assets" : "synthetic sheets");
+    state.SetLabel(std::string(generated ? "generated assets" : "synthetic sheets") +
+                   (together ? ", all at once" : ", one call per sheet"));
 }
 
 }  // namespace
 
-BENCHMARK(LoadSheets)->Unit(benchmark::kMillisecond);
+// 0: one addSpriteFrames call per sheet; 1: addSheets with all of them.
+BENCHMARK(LoadSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

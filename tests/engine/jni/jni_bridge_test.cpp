@@ -139,7 +139,7 @@ TEST_F(JvmBridge, ResolutionIsTheOpenWindowsPixelSize) {
 }
 
 TEST_F(JvmBridge, NoticeWithoutTheGamesEntryIsDroppedWithOneLogLine) {
-    // This program has no network-state entry, so the host registered none.
+    // This test registers no network-state entry.
     std::vector<std::string> lines;
     std::mutex linesMutex;
     engine::setLogSink([&](engine::LogLevel, const std::string& tag, const std::string& text) {

@@ -15,7 +15,8 @@ std::string javaPartJar() {
     return build::kJavaClassPath;
 }
 
-bool startTestJvm(const std::string& classPath, const std::vector<std::string>& options) {
+bool startTestJvm(const std::string& classPath, const std::vector<std::string>& options,
+                  const std::vector<NativeEntry>& gameNatives) {
     // The VM reads these itself; a developer's own settings (a -Dvorlenk.imei=...) must not
     // change what the tests see.
     ::unsetenv("JAVA_TOOL_OPTIONS");
@@ -24,6 +25,7 @@ bool startTestJvm(const std::string& classPath, const std::vector<std::string>& 
     start.classPath = classPath;
     start.extraOptions = options;
     start.watchNetwork = false;
+    start.gameNatives = gameNatives;
     return startJavaVM(start);
 }
 

@@ -259,3 +259,35 @@ TEST_F(Resources, TtfNameWithoutAFileFallsBackToTheSystemFont) {
     EXPECT_EQ(fonts.render("Arial", 22, ""), nullptr);
     fonts.clear();
 }
+
+TEST_F(Resources, SheetsAddedTogetherMatchSheetsAddedOneByOne) {
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "m/S" + std::to_string(i);
+        assets.writeSolid(name + ".png", 32 + i, 32, 0xff000000u + i);
+        assets.writeText(name + ".plist",
+                         sheet(sheetEntry("f" + std::to_string(i) + ".png", "{{0,0},{8,8}}",
+                                          "{0,0}", false, "{8,8}"),
+                               "S" + std::to_string(i) + ".png"));
+    }
+    std::vector<engine::SpriteFrameCache::Sheet> sheets;
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "m/S" + std::to_string(i);
+        sheets.push_back({name + ".plist", i % 2 ? name + ".png" : ""});  // both ways of naming
+    }
+    sheets.push_back({"m/S0.plist", "m/S0.png"});          // twice: harmless
+    sheets.push_back({"m/Absent.plist", "m/Absent.png"});  // missing: logged, skipped
+    LogCapture log;
+    auto& cache = engine::SpriteFrameCache::shared();
+    EXPECT_EQ(cache.addSheets(sheets), 7);
+    EXPECT_EQ(cache.size(), 6u);
+    EXPECT_EQ(log.lines.size(), 1u);
+    for (int i = 0; i < 6; ++i) {
+        auto frame = cache.frameByName("f" + std::to_string(i) + ".png");
+        ASSERT_TRUE(frame) << i;
+        EXPECT_EQ(frame->texture->width(), 32 + i);
+        EXPECT_EQ(frame->texture,
+                  engine::TextureCache::shared().find("m/S" + std::to_string(i) + ".png"));
+    }
+    std::vector<std::string> paths{"m/S0.png", "m/nothing.png", "m/S3.png", "m/nothing.png"};
+    EXPECT_EQ(engine::TextureCache::shared().loadAll(paths), 2u);
+}

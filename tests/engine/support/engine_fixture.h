@@ -33,11 +33,7 @@ protected:
 
     Director& director() { return Director::shared(); }
     Scene* scene() { return scene_; }
-    void step(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) {
-            Director::shared().step(dt);
-        }
-    }
+    void step(int frames = 1, float dt = kFrame) { Director::shared().stepFrames(frames, dt); }
 
     // Nodes write here; it outlives every node of the test (torn down in this destructor).
     std::vector<std::string> journal_;

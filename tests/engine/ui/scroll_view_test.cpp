@@ -150,6 +150,7 @@ TEST_F(ScrollViewTest, UnschedulingEverythingStopsItsOwnMotion) {
     step(5);
     Point halted = view_->contentOffset();
     view_->unscheduleAll();
+    EXPECT_FALSE(view_->isMoving());
     step(40);
     EXPECT_EQ(view_->contentOffset(), halted);
     view_->setContentOffset(Point{0, -100}, true);  // and it can start again
