@@ -28,10 +28,13 @@ void ActionManager::add(Action* action, Node* target) {
     action->prepare(target);
     Entry*& entry = index_[target];
     if (!entry) {
-        entry = new Entry{target, {}, false};
+        entry = new Entry{target, {}, false, 0};
         order_.push_back(entry);
     }
     entry->actions.push_back(action);
+    if (passDepth_ > 0 && (inLateStage_ || (entry->pass == pass_ && entry != stepping_))) {
+        lateStarts_.emplace_back(action);
+    }
 }
 
 void ActionManager::detach(Entry* entry, size_t slot, bool endIt) {
@@ -150,30 +153,60 @@ size_t ActionManager::count(const Node* target) const {
         std::count_if(actions.begin(), actions.end(), [](const Action* action) { return action; }));
 }
 
+bool ActionManager::stepSlot(Entry* entry, size_t slot, float dt) {
+    Action* action = entry->actions[slot];
+    RefPtr<Action> keepAction(action);
+    action->step(dt);
+    if (!entry->dead && entry->actions[slot] == action && action->isDone()) {
+        detach(entry, slot, true);
+    }
+    return !entry->dead;
+}
+
 void ActionManager::update(float dt) {
     ++passDepth_;
+    ++pass_;
     // Live sizes: nodes and actions started during the pass step in it too.
     for (size_t i = 0; i < order_.size(); ++i) {
         Entry* entry = order_[i];
+        entry->pass = pass_;
         if (entry->dead || !entry->target->isActive()) {
             continue;
         }
+        stepping_ = entry;
         RefPtr<Node> keepNode(entry->target);
-        for (size_t slot = 0; slot < entry->actions.size() && !entry->dead; ++slot) {
-            Action* action = entry->actions[slot];
-            if (!action) {
-                continue;
-            }
-            RefPtr<Action> keepAction(action);
-            action->step(dt);
-            if (!entry->dead && entry->actions[slot] == action && action->isDone()) {
-                detach(entry, slot, true);
+        for (size_t slot = 0; slot < entry->actions.size(); ++slot) {
+            if (entry->actions[slot] && !stepSlot(entry, slot, dt)) {
+                break;
             }
         }
     }
+    stepping_ = nullptr;
+    stepLateStarts(dt);
     if (--passDepth_ == 0) {
         compact();
     }
+}
+
+void ActionManager::stepLateStarts(float dt) {
+    inLateStage_ = true;
+    while (!lateStarts_.empty()) {
+        std::vector<RefPtr<Action>> started;
+        started.swap(lateStarts_);
+        for (const RefPtr<Action>& action : started) {
+            auto found = index_.find(action->target());
+            if (!action->managed_ || found == index_.end() || !found->first->isActive()) {
+                continue;  // stopped already, or its node does not run
+            }
+            Entry* entry = found->second;
+            auto slot = std::find(entry->actions.begin(), entry->actions.end(), action.get());
+            if (slot != entry->actions.end()) {
+                RefPtr<Node> keepNode(entry->target);
+                stepSlot(entry, static_cast<size_t>(slot - entry->actions.begin()), dt);
+            }
+        }
+    }
+    inLateStage_ = false;
 }
 
 void ActionManager::compact() {
@@ -198,6 +231,7 @@ void ActionManager::compact() {
 }
 
 void ActionManager::clear() {
+    lateStarts_.clear();
     std::vector<Node*> targets;
     for (Entry* entry : order_) {
         if (!entry->dead) {

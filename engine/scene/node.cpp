@@ -22,7 +22,9 @@ Node::Node() = default;
 
 Node::~Node() {
     Scheduler::shared().unscheduleAll(this);
-    ActionManager::shared().removeAll(this);
+    // Dropped, not ended: ending would call back into the subclass parts already destroyed
+    // (an animation putting its original frame back on a sprite that is gone).
+    ActionManager::shared().forget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->releaseRef();

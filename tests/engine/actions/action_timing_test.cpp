@@ -138,6 +138,21 @@ TEST_F(ActionTimingTest, AnActionStartedDuringTheActionPassStepsInThatPass) {
     EXPECT_EQ(turnedFrame, framesOf("boss")[0]);
 }
 
+TEST_F(ActionTimingTest, AnActionStartedDuringThePassStepsInItOnANodeAlreadyStepped) {
+    // The gun runs a loop of its own from before, so it is stepped before the boss; the boss's
+    // call-back turns the gun, and the turn must still take its first step in that frame (or it
+    // ends a frame after the boss's loop reads the gun's rotation).
+    Node* gun = runningNode();
+    gun->runAction(RepeatForever::create(Delay::create(1)));
+    Node* boss = runningNode();
+    boss->runAction(Sequence::create({Delay::create(0.05f),
+                                      CallBack::create([&] { gun->runAction(mark("gun turns")); }),
+                                      mark("boss")}));
+    run(10);
+    ASSERT_EQ(framesOf("boss").size(), 1u);
+    EXPECT_EQ(framesOf("gun turns"), framesOf("boss"));
+}
+
 TEST_F(ActionTimingTest, ActionsWaitForTheirNodeToRunAndHiddenNodesKeepTheirs) {
     RefPtr<Node> node(Node::create());
     node->runAction(Sequence::create({Delay::create(0.05f), mark("done")}));

@@ -109,5 +109,34 @@ TEST_F(FrameAnimationTest, StoppedEarlyItRestoresLikeAtItsEnd) {
     EXPECT_EQ(rocket->displayedFrame(), nullptr);
 }
 
+TEST_F(FrameAnimationTest, ANodeDestroyedMidAnimationIsNotGivenItsOriginalFrameBack) {
+    // Removed without clean-up and then let go, a sprite is destroyed with its animation still
+    // running; nothing may call into its already destroyed sprite part.
+    struct Watched : ShowingNode {
+        bool* gone = nullptr;
+        int* latePictures = nullptr;
+        ~Watched() override { *gone = true; }
+        void setDisplayedFrame(SpriteFramePtr frame) override {
+            if (*gone)
+                ++*latePictures;
+            else
+                ShowingNode::setDisplayedFrame(std::move(frame));
+        }
+    };
+    bool gone = false;
+    int latePictures = 0;
+    auto* explosion = new Watched();
+    explosion->gone = &gone;
+    explosion->latePictures = &latePictures;
+    explosion->autoRelease();
+    scene()->addChild(explosion);
+    explosion->runAction(Animate::create(animation(5, 0.1f, true)));
+    step(3);
+    explosion->removeFromParent(false);
+    step();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(latePictures, 0);
+}
+
 }  // namespace
 }  // namespace engine
