@@ -9,14 +9,15 @@
 namespace engine {
 namespace {
 
+// Never destroyed: threads that end during process exit may still log.
 std::mutex& sinkMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
+    static auto* sink = new LogSink;
+    return *sink;
 }
 
 std::atomic<int> minimumLevel{static_cast<int>(LogLevel::Info)};

@@ -29,9 +29,7 @@ float ScrollAxis::clampToLimits(float value) const {
 
 void ScrollAxis::jumpTo(float offset) {
     offset_ = offset;
-    flinging_ = false;
     animating_ = false;
-    velocity_ = 0.0f;
 }
 
 void ScrollAxis::animateTo(float target, float duration) {

@@ -21,8 +21,8 @@ public:
     float maxOffset() const { return 0.0f; }
 
     float offset() const { return offset_; }
-    // Moves there at once. A drag in progress carries on from the new place; a fling or an
-    // animation stops.
+    // Moves there at once. A drag or a fling in progress carries on from the new place (an
+    // endless list wraps its content round under a moving finger or fling); an animation stops.
     void jumpTo(float offset);
     // Moves there smoothly over `duration` seconds (at most kMaxAnimation), ending exactly on
     // `target`.

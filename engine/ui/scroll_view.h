@@ -59,9 +59,10 @@ public:
     bool bounces() const { return horizontal_.bounces(); }
 
     Point contentOffset() const;
-    // Without animation the container moves there at once; with animation it moves there over
-    // `duration` seconds (at most half a second), ending exactly on `offset`. Either way the
-    // offset is taken as given, even outside the limits, and a fling stops.
+    // Without animation the container moves there at once, and a drag or fling under way
+    // carries on from there; with animation it moves there over `duration` seconds (at most
+    // half a second), ending exactly on `offset`, in place of any drag or fling. Either way the
+    // offset is taken as given, even outside the limits.
     void setContentOffset(Point offset, bool animated = false);
     void setContentOffset(Point offset, bool animated, float duration);
     Point minContentOffset() const { return {horizontal_.minOffset(), vertical_.minOffset()}; }

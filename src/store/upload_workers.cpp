@@ -34,11 +34,10 @@ UploadWorkers::UploadWorkers() : wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 }
 
 bool UploadWorkers::start(std::function<void()> work) {
-    std::list<std::thread> finished;
     bool started = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        finished = takeFinished();
+        std::list<std::thread> finished = takeFinished();
         if (!stopping_) {
             if (!exitHandlerInstalled_) {
                 // Registered only now, after the store has been used: exit handlers run before
@@ -59,9 +58,11 @@ bool UploadWorkers::start(std::function<void()> work) {
                 ENGINE_LOGW(kTag, "cannot start an upload worker: %s", error.what());
             }
         }
-    }
-    for (std::thread& thread : finished) {
-        thread.join();
+        // Joined under the lock: a thread taken off the list is out of shutdown's sight, so it
+        // must be gone before shutdown can look. A finished worker never takes this lock again.
+        for (std::thread& thread : finished) {
+            thread.join();
+        }
     }
     return started;
 }

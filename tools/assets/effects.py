@@ -44,7 +44,7 @@ def explosion(kind, frame, frames=10):
     n = kit.value_noise(w, h, max(6, size // 10), kit.seed_of("explosion-noise%d" % kind), octaves=2)
     field = np.clip(field * 1.5 + (n - 0.5) * 0.6, 0, 1)
     cool = np.clip(1.15 - t * 1.35, 0, 1)
-    temperature = np.clip(heat * (0.18 + 0.9 * cool) * field + cool * 0.2 * field, 0, 1)
+    temperature = np.clip(heat * (0.1 + 0.95 * cool) * field + cool * 0.2 * field, 0, 1)
     colour = kit.ramp(temperature, FIRE)
     if kind == 2:
         # A dust ring spreading along the ground, and debris thrown out.

@@ -312,7 +312,7 @@ class Canvas:
         return c
 
 
-def shaded(mask, base, bevel=2.5, strength=0.45, gloss=0.0):
+def shaded(mask, base, bevel=2.5, strength=0.45):
     """A colour field for mask that suggests volume: lit along the edges that face the light,
     darker on the far edges, plus a soft overall top-left to bottom-right falloff."""
     h, w = mask.shape
@@ -331,8 +331,6 @@ def shaded(mask, base, bevel=2.5, strength=0.45, gloss=0.0):
     c = c + strength * np.maximum(facing, 0)[..., None] * (1 - c) - strength * np.maximum(-facing, 0)[
         ..., None
     ] * c * 0.9
-    if gloss:
-        c = c + gloss * np.clip(1 - t * 3, 0, 1)[..., None] * 0.0
     return np.clip(c, 0, 1)
 
 
@@ -342,8 +340,8 @@ def cylinder(w, h, base, x0, x1, strength=0.5):
     t = np.clip((x - x0) / max(1e-6, x1 - x0), 0, 1)
     light = 1 - np.abs(t - 0.35) * 1.6
     c = rgb(base)[None, None, :] * (0.62 + 0.5 * light[..., None])
-    spec = np.clip(1 - np.abs(t - 0.3) * 9, 0, 1)[..., None] * strength
-    return np.clip(c + spec * (1 - c), 0, 1)
+    specular = np.clip(1 - np.abs(t - 0.3) * 9, 0, 1)[..., None] * strength
+    return np.clip(c + specular * (1 - c), 0, 1)
 
 
 def darker(c, f):

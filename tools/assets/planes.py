@@ -221,6 +221,10 @@ def draw_plane(design, w, h, scale, bank, nose_down=False, outline=True):
                 m = kit.poly(w, h, half_poly(pts, sign))
                 wing_union = np.maximum(wing_union, m)
                 c.paint(m, kit.shaded(m, side_shade(sign), bevel=scale[0] / 22, strength=0.4))
+                # An engraved panel line running just inside the edge.
+                depth = kit.blur(m, scale[0] / 16)
+                seam = np.clip(1 - np.abs(depth - 0.93) / 0.025, 0, 1) * m
+                c.paint(seam, kit.darker(side_shade(sign), 0.35), 0.35)
                 # Coloured wing tips beyond the design's "tips" span.
                 tip = design.get("tips")
                 if tip and group is design["wings"] and max(abs(p[0]) for p in pts) > tip:

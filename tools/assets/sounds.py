@@ -67,7 +67,7 @@ def osc(kind, freq, n, phase=0.0, duty=0.5, vibrato=0.0):
 
 def spectral(x, lowpass=None, highpass=None, order=2):
     """Zero-phase filtering over the whole (circular) buffer."""
-    spec = np.fft.rfft(x, axis=0)
+    spectrum = np.fft.rfft(x, axis=0)
     f = np.fft.rfftfreq(x.shape[0], 1 / RATE)
     g = np.ones_like(f)
     if lowpass:
@@ -75,7 +75,7 @@ def spectral(x, lowpass=None, highpass=None, order=2):
     if highpass:
         g *= 1 / np.sqrt(1 + (highpass / np.maximum(f, 1e-3)) ** (2 * order))
     shape = (-1,) + (1,) * (x.ndim - 1)
-    return np.fft.irfft(spec * g.reshape(shape), n=x.shape[0], axis=0)
+    return np.fft.irfft(spectrum * g.reshape(shape), n=x.shape[0], axis=0)
 
 
 class Track:

@@ -136,6 +136,29 @@ TEST_F(ScrollViewTest, DraggingCarriesOnFromWhereTheDelegateMovedTheContent) {
     EXPECT_LE(view_->contentOffset().y, 0.0f);
 }
 
+TEST_F(ScrollViewTest, AFlingCarriesOnAcrossTheDelegatesJumps) {
+    log_.react = [](ScrollView* view) {
+        Point offset = view->contentOffset();
+        if (offset.y > 0) {
+            view->setContentOffset(Point{0, offset.y - 1000});
+        }
+    };
+    drag(Point{240, 100}, 600, 3);  // a quick flick upwards, lifted at -100
+    size_t lifted = log_.offsets.size();
+    step(30);
+    int jumps = 0;
+    for (size_t i = lifted; i < log_.offsets.size(); ++i) {
+        if (log_.offsets[i].y < log_.offsets[i - 1].y - 500) {
+            ++jumps;
+        }
+    }
+    EXPECT_GE(jumps, 2);  // it slows down on the far side of each jump, not at the first
+    EXPECT_TRUE(view_->isMoving());
+    settle();
+    EXPECT_GE(view_->contentOffset().y, -1360.0f);
+    EXPECT_LE(view_->contentOffset().y, 0.0f);
+}
+
 TEST_F(ScrollViewTest, AnAnimatedOffsetEndsExactlyOnTargetWithinHalfASecond) {
     view_->setContentOffset(Point{0, -961.3f}, true);
     step(31);

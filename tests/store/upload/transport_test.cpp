@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "store/stats_attempt.h"
 #include "store/stats_scramble.h"
@@ -152,6 +154,43 @@ TEST_F(TransportTest, ShutdownWakesAWaitingWorkerAndRefusesNewOnes) {
     EXPECT_TRUE(workers.stopping());
     EXPECT_FALSE(workers.start([] {}));
     EXPECT_TRUE(workers.waitUntilIdle(std::chrono::milliseconds(0)));
+}
+
+// A worker whose thread is still ending after its work (as one detaching from the Java VM does)
+// until the shutdown has been asked for, and a little beyond.
+std::promise<void> workerEnding;
+std::atomic<bool> shutdownAsked{false};
+std::atomic<bool> workerEnded{false};
+
+struct SlowThreadEnd {
+    ~SlowThreadEnd() {
+        workerEnding.set_value();
+        while (!shutdownAsked) {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        workerEnded = true;
+    }
+};
+
+TEST(UploadWorkersTest, ShutdownWaitsForAWorkerThatAnotherStartIsReaping) {
+    auto& workers = upload::UploadWorkers::shared();
+    ASSERT_TRUE(workers.start([] {
+        thread_local SlowThreadEnd slowEnd;
+        (void)slowEnd;
+    }));
+    workerEnding.get_future().wait();  // its work is done: the next start reaps it
+
+    // A start from a thread that is no worker (the Java part's, say) takes the ending worker
+    // to join it.
+    std::promise<void> secondRan;
+    std::thread trigger([&] { workers.start([&] { secondRan.set_value(); }); });
+    secondRan.get_future().wait();
+
+    shutdownAsked = true;
+    workers.shutdown();
+    EXPECT_TRUE(workerEnded) << "shutdown returned while a worker thread was still running";
+    trigger.join();
 }
 
 }  // namespace
