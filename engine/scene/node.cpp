@@ -180,11 +180,21 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-    std::vector<Node*> ordered = childrenInAddingOrder();
-    std::vector<RefPtr<Node>> held(ordered.begin(), ordered.end());
-    for (const RefPtr<Node>& child : held) {
-        if (child->parent_ == this && child->running_) {
-            child->onExit();
+    // Walked again for children that entered during the walk: an exit hook may add a sibling,
+    // which enters at once because this node still runs, and it must leave with the rest. Each
+    // child is exited once, even if its own exit leaves it marked running.
+    std::vector<Node*> exited;
+    for (bool more = true; more;) {
+        more = false;
+        std::vector<Node*> ordered = childrenInAddingOrder();
+        std::vector<RefPtr<Node>> held(ordered.begin(), ordered.end());
+        for (const RefPtr<Node>& child : held) {
+            if (child->parent_ == this && child->running_ &&
+                std::find(exited.begin(), exited.end(), child.get()) == exited.end()) {
+                exited.push_back(child.get());
+                child->onExit();
+                more = true;
+            }
         }
     }
     running_ = false;

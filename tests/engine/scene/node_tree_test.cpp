@@ -165,6 +165,22 @@ TEST_F(NodeTreeTest, EnterAndExitHooksMayAddAndRemoveSiblings) {
     EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "second exit"), 1);
 }
 
+TEST_F(NodeTreeTest, AChildAddedDuringItsParentsExitWalkLeavesWithIt) {
+    // An enemy leaves a wreck on the layer as the layer leaves the scene; the wreck must not go
+    // on running (its call-backs ticking) under a layer that has left.
+    Node* layer = Node::create();
+    scene()->addChild(layer);
+    JournalNode* enemy = JournalNode::make(&journal_, "enemy");
+    JournalNode* wreck = JournalNode::make(&journal_, "wreck");
+    enemy->whenExiting = [wreck](JournalNode* self) { self->parent()->addChild(wreck); };
+    layer->addChild(enemy);
+    RefPtr<Node> keep(layer);
+    layer->removeFromParent(false);
+    EXPECT_FALSE(enemy->isRunning());
+    EXPECT_FALSE(wreck->isRunning());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "wreck exit"), 1);
+}
+
 TEST_F(NodeTreeTest, ExitHookRemovingItsOwnChildrenAndRemovalInsideRemovalAreSafe) {
     JournalNode* boss = JournalNode::make(&journal_, "boss");
     boss->addChild(JournalNode::make(&journal_, "part"));
