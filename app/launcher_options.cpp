@@ -48,11 +48,26 @@ ParseResult parseLauncherOptions(const std::vector<std::string>& arguments,
 
     using ValueHandler = std::function<bool(const std::string&)>;
     const std::map<std::string, ValueHandler> withValue = {
-        {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
-        {"--assets", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             options.dataDir = v;
+             return !v.empty();
+         }},
+        {"--assets",
+         [&](const std::string& v) {
+             options.assetsDir = v;
+             return !v.empty();
+         }},
         {"--screenshot",
-         [&](const std::string& v) { options.screenshotFile = v; return !v.empty(); }},
-        {"--script", [&](const std::string& v) { options.scriptFile = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             options.screenshotFile = v;
+             return !v.empty();
+         }},
+        {"--script",
+         [&](const std::string& v) {
+             options.scriptFile = v;
+             return !v.empty();
+         }},
         {"--frames",
          [&](const std::string& v) {
              options.frames = parseCount(v);

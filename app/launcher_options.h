@@ -14,12 +14,12 @@ struct WindowSize {
 
 // What the desktop launcher was asked to do on its command line.
 struct LauncherOptions {
-    std::string dataDir;        // the engine's writable folder
-    std::string assetsDir;      // root of the generated assets
-    bool headless = false;      // no window, no audio device, fixed 1/60 s frames
+    std::string dataDir;                 // the engine's writable folder
+    std::string assetsDir;               // root of the generated assets
+    bool headless = false;               // no window, no audio device, fixed 1/60 s frames
     std::optional<std::int64_t> frames;  // quit after this many frames
-    std::string screenshotFile;  // PNG of the last frame drawn
-    std::string scriptFile;      // scripted input
+    std::string screenshotFile;          // PNG of the last frame drawn
+    std::string scriptFile;              // scripted input
     std::optional<WindowSize> window;
     bool noJava = false;
     bool help = false;

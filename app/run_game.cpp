@@ -165,7 +165,7 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     director.reset();
     renderer.reset();
     engine::SettingsStore::shared().flush();
-    application.reset();    // the app's teardown
+    application.reset();                  // the app's teardown
     engine::AudioEngine::shared().end();  // also when no game ended it (the sample scene)
     Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
     return status;

@@ -25,9 +25,9 @@ TEST(LauncherOptions, DefaultsComeFromTheEnvironment) {
 }
 
 TEST(LauncherOptions, EveryOptionIsRead) {
-    ParseResult result = parse({"--data-dir", "/tmp/d", "--assets=/tmp/a", "--headless",
-                                "--frames", "60", "--screenshot", "/tmp/x.png", "--script",
-                                "/tmp/s.txt", "--window", "960x1000", "--no-java"});
+    ParseResult result = parse({"--data-dir", "/tmp/d", "--assets=/tmp/a", "--headless", "--frames",
+                                "60", "--screenshot", "/tmp/x.png", "--script", "/tmp/s.txt",
+                                "--window", "960x1000", "--no-java"});
     ASSERT_EQ(result.error, "");
     const LauncherOptions& o = result.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
