@@ -150,7 +150,8 @@ void Director::applySceneChanges() {
     }
 }
 
-void Director::endEverything() {
+// Every scene leaves, top first, and nothing pending or queued survives.
+void Director::leaveAllScenes() {
     finishFade();
     while (!stack_.empty()) {
         RefPtr<Scene> top = stack_.back();
@@ -159,6 +160,10 @@ void Director::endEverything() {
     }
     pending_.clear();
     input_.clear();
+}
+
+void Director::endEverything() {
+    leaveAllScenes();
     ended_ = true;
     AutoReleasePool::shared().drain();
 }
@@ -357,14 +362,7 @@ void Director::deliverInput() {
 }
 
 void Director::reset() {
-    finishFade();
-    while (!stack_.empty()) {
-        RefPtr<Scene> top = stack_.back();
-        stack_.pop_back();
-        leave(top.get());
-    }
-    pending_.clear();
-    input_.clear();
+    leaveAllScenes();
     paused_ = false;
     animating_ = true;
     inBackground_ = false;

@@ -136,6 +136,7 @@ private:
     void enterOnTop(Scene* scene);
     static void leave(Scene* scene);
     void finishFade();
+    void leaveAllScenes();
     void endEverything();
     void deliverInput();
     void queue(InputKind kind, Point location = {}, int id = 0, Acceleration acceleration = {});
