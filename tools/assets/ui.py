@@ -363,19 +363,22 @@ def check_box(c, x, y, s=46):
     wd.inset_box(c, x - s / 2 + 3, y - s / 2 + 3, x + s / 2 - 3, y + s / 2 - 3, 7, fill=(10, 14, 24), alpha=0.9)
 
 
+def labelled_boxes(c, rows, label_dx, anchor, size=20, **kw):
+    """Check boxes at ((x, y), label) rows, each label set label_dx beside its box."""
+    for (bx, by), label in rows:
+        check_box(c, bx, by)
+        kit.text(c, label, bx + label_dx, by, size, anchor=anchor, fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK, **kw)
+
+
 def settings_page():
     w, h = 440, 600
     c = wd.panel(w, h, 22)
     # The switch boxes sit where the game puts its switches; the title fits above the first.
     page_title(c, "SETTINGS", w / 2, 22, 27)
-    for (bx, by), label in (((141, 66), "MUTE MUSIC"), ((142, 165), "MUTE SOUND")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx + 34, by, 20, anchor="lm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
+    labelled_boxes(c, (((141, 66), "MUTE MUSIC"), ((142, 165), "MUTE SOUND")), 34, "lm")
     page_title(c, "CONTROL", w / 2, 300, 26)
     c.paint(kit.rrect(w, h, 40, 318, w - 40, 320, 1), wd.RIM, 0.4)
-    for (bx, by), label in (((180, 355), "TOUCH"), ((365, 355), "TILT")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx - 30, by, 20, anchor="rm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
+    labelled_boxes(c, (((180, 355), "TOUCH"), ((365, 355), "TILT")), -30, "rm")
     return img(c)
 
 
@@ -416,13 +419,10 @@ def old_options_page():
     w, h = 440, 640
     c = wd.panel(w, h, 22)
     page_title(c, "OPTIONS", w / 2, 40, 32)
-    for (bx, by), label in (((136, 88), "MUTE MUSIC"), ((136, 186), "MUTE SOUND")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx + 34, by, 20, anchor="lm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
+    labelled_boxes(c, (((136, 88), "MUTE MUSIC"), ((136, 186), "MUTE SOUND")), 34, "lm")
     kit.text(c, "DIFFICULTY", w / 2, 326, 22, fill=(255, 220, 110), stroke=2, stroke_fill=wd.INK)
-    for (bx, by), label in (((176, 495), "TOUCH"), ((176, 544), "TILT"), ((372, 495), "AUTO USE"), ((372, 544), "DOUBLE TAP")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx - 30, by, 17, anchor="rm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK, max_w=125)
+    boxes = (((176, 495), "TOUCH"), ((176, 544), "TILT"), ((372, 495), "AUTO USE"), ((372, 544), "DOUBLE TAP"))
+    labelled_boxes(c, boxes, -30, "rm", size=17, max_w=125)
     return img(c)
 
 
