@@ -145,11 +145,6 @@ def damaged(c, name):
     return d
 
 
-def _pair(draw, name):
-    c = draw()
-    return {1: c, 2: damaged(c, name)}
-
-
 # ------------------------------------------------------------------ boss 2: propeller fortress
 
 
