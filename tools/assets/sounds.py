@@ -35,7 +35,7 @@ def m(name):
 # ------------------------------------------------------------------ building blocks
 
 
-def env(n, attack, release, hold=None):
+def env(n, attack, release):
     """Linear attack, sustain, linear release; lengths in samples."""
     e = np.ones(n, np.float64)
     a = min(n, max(1, int(attack)))
