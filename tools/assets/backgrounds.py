@@ -65,7 +65,7 @@ def _voronoi(r, n):
     return idx, edge
 
 
-def _tree(size, colour, snow=False, name="tree"):
+def _tree(size, colour, snow=False):
     s = int(size * 2 + 6)
     c = Canvas(s, s)
     m = kit.circle(s, s, s / 2, s / 2, size)

@@ -11,7 +11,7 @@ import kit
 from kit import Canvas
 
 
-def orb(w, h, core, mid, rim, glow=None, swirl=0, name=""):
+def orb(w, h, core, mid, rim, glow=None, swirl=0):
     c = Canvas(w, h)
     cx, cy = w / 2, h / 2
     r = min(w, h) / 2 - 1.0

@@ -25,7 +25,7 @@ def _pivot_in_hull(unit):
     return fx * W, (1 - fy) * H
 
 
-def _camo(c, mask, base, name, blotch):
+def _camo(c, mask, name, blotch):
     n = kit.value_noise(W, H, 22, kit.seed_of(name), octaves=2)
     c.paint(mask * np.clip((n - 0.55) * 8, 0, 1), kit.shaded(mask, blotch, bevel=2), 0.85)
 
@@ -52,7 +52,7 @@ def _tank_hull(c, name, colour, heavy=False, camo=None):
     c.paint(kit.blur(kit.shift(body, 2, 3), 2), (0, 0, 0), 0.35)
     c.paint(body, kit.shaded(body, colour, bevel=3, strength=0.5))
     if camo:
-        _camo(c, body, colour, name, camo)
+        _camo(c, body, name, camo)
     c.paint(body * kit.poly(W, H, [(0, 138), (W, 138), (W, 160), (0, 160)]), kit.lighter(colour, 0.2), 0.6)
     # Engine deck at the back (top), with grilles; headlights at the front.
     deck = kit.rrect(W, H, inner0 + 4, 24, inner1 - 4, 50, 3)
@@ -77,7 +77,7 @@ def _truck(c, name, colour):
             c.paint(kit.rrect(W, H, x - 6, y - 10, x + 6, y + 10, 3), (46, 46, 44))
     bed = kit.rrect(W, H, 16, 16, 82, 118, 5)
     c.paint(bed, kit.shaded(bed, colour, bevel=3))
-    _camo(c, bed, colour, name, kit.darker(colour, 0.25))
+    _camo(c, bed, name, kit.darker(colour, 0.25))
     for y in range(24, 112, 12):
         c.paint(kit.rrect(W, H, 20, y, 78, y + 2, 1), kit.darker(colour, 0.3), 0.6)
     cab = kit.rrect(W, H, 18, 122, 80, 164, 9)
@@ -122,7 +122,7 @@ def _spg_hull(c, name):
     _tank_hull(c, name, (196, 186, 132), camo=(150, 140, 90))
 
 
-def _aa_hull(c, unit):
+def _aa_hull(c):
     # Sandbagged ring with ammunition crates.
     cx, cy = W / 2, H / 2
     for i in range(18):
@@ -139,7 +139,7 @@ def _aa_hull(c, unit):
     c.paint(kit.ring(W, H, cx, cy, 20, 3), (70, 68, 60))
 
 
-def _radar_hull(c, unit):
+def _radar_hull(c):
     slab = kit.rrect(W, H, 8, 16, 90, 160, 14)
     c.paint(slab, kit.shaded(slab, CONCRETE, bevel=4, strength=0.5))
     inner = kit.rrect(W, H, 18, 30, 80, 146, 10)
@@ -172,9 +172,9 @@ def hull(unit, alt=False):
         _spg_hull(c, name)
         _turret_ring(c, unit)
     elif unit == 7:
-        _aa_hull(c, unit)
+        _aa_hull(c)
     else:
-        _radar_hull(c, unit)
+        _radar_hull(c)
     c.outline(1, alpha=0.7)
     return c
 
