@@ -85,13 +85,9 @@ ColourLayer* ColourLayer::create(Rgba colour) {
 }
 
 ColourLayer* ColourLayer::create(Rgba colour, float width, float height) {
-    ColourLayer* layer = new ColourLayer();
-    if (!layer->initWithColour(colour, width, height)) {
-        layer->releaseRef();
-        return nullptr;
-    }
-    layer->autoRelease();
-    return layer;
+    return autoReleasedOrNull(new ColourLayer, [&](ColourLayer* layer) {
+        return layer->initWithColour(colour, width, height);
+    });
 }
 
 bool ColourLayer::initWithColour(Rgba colour, float width, float height) {
