@@ -31,6 +31,13 @@ private:
     int references_ = 1;
 };
 
+// Hands a new object's reference to the pool and gives the object back with its own type.
+template <class T>
+T* autoReleased(T* object) {
+    object->autoRelease();
+    return object;
+}
+
 // The factory convention: `initialise(object)` runs the new object's initialiser; the object is
 // handed back auto-released, or null (and nothing left behind) when initialisation fails.
 template <class T, class Initialise>
@@ -39,8 +46,7 @@ T* autoReleasedOrNull(T* object, Initialise&& initialise) {
         object->releaseRef();
         return nullptr;
     }
-    object->autoRelease();
-    return object;
+    return autoReleased(object);
 }
 
 // The convention for initialisers named `init`.
