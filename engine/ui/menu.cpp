@@ -40,9 +40,7 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
 
 void Menu::setTouchPriority(int priority) {
     priority_ = priority;
-    if (TouchDispatcher::shared().isRegistered(this)) {
-        TouchDispatcher::shared().setPriority(this, priority);
-    }
+    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 std::vector<MenuItem*> Menu::items() const {

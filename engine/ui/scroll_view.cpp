@@ -173,9 +173,7 @@ void ScrollView::setTouchEnabled(bool enabled) {
 
 void ScrollView::setTouchPriority(int priority) {
     priority_ = priority;
-    if (TouchDispatcher::shared().isRegistered(this)) {
-        TouchDispatcher::shared().setPriority(this, priority);
-    }
+    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 void ScrollView::updateRegistration() {

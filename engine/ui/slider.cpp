@@ -115,9 +115,7 @@ void Slider::setEnabled(bool enabled) {
 
 void Slider::setTouchPriority(int priority) {
     priority_ = priority;
-    if (TouchDispatcher::shared().isRegistered(this)) {
-        TouchDispatcher::shared().setPriority(this, priority);
-    }
+    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 float Slider::valueAt(Point worldPoint) const {
