@@ -52,10 +52,6 @@ Sprite* Sprite::createWithFrame(SpriteFramePtr frame) {
     return sprite;
 }
 
-bool Sprite::init() {
-    return Node::init();
-}
-
 bool Sprite::initWithFile(const std::string& path) {
     TexturePtr texture = TextureCache::shared().load(path);  // logs a missing file once
     setDisplayedFrame(texture ? SpriteFrame::wholeTexture(texture, path) : nullptr);
