@@ -14,7 +14,6 @@ CGlobalData::CGlobalData() {
         settings().setBool(settings_keys::kIsExisted, true);
     }
     loadProData();
-    computeTotalScore();
 
     levelTable_ = content_tables::buildLevelTable();
     playerTable_ = content_tables::buildPlayerTable();

@@ -136,7 +136,8 @@ public:
     // and the player's points, and flushes.
     void setRewardByLevel(int levelId);
     int getScoreByLevel(int levelId) const;
-    int getTotalScore() const { return totalScore_; }
+    // The sum of the sixteen best scores.
+    int getTotalScore() const;
     // One step of the reward count-up; true when nothing is pending.
     bool convertRewardScore();
     void convertAllRewardScore();
@@ -180,7 +181,6 @@ private:
     static engine::SettingsStore& settings();
     void loadUpgradeLevels();
     static void flushSettings(const char* what);
-    void computeTotalScore();
 
     // Content.
     std::vector<PLAYER_DATA> playerTable_;
@@ -210,7 +210,6 @@ private:
     content_tables::UpgradeLevels upgrades_;
     std::array<int, kLevelCount> bestScores_{};     // by level id - 1
     std::array<int, kMissionCount> levelPoints_{};  // by level id - 1
-    int totalScore_ = 0;
     int levelUnlock_ = 0;
     int planeUnlock_ = 0;
     std::vector<int> planeLevelUnlock_;  // entry 0 is the unlock progress shared by all planes

@@ -125,10 +125,13 @@ TEST_F(StoredSettings, LaterStartsLoadWithoutRewritingTheDefaults) {
 
     // loadProData replaces what is in memory, however often it runs.
     store().setInt("Plane00LevelUnlock", 6);
+    store().setInt("Level03Score", 800);
     next.loadProData();
     next.loadProData();
     next.loadProData();
     EXPECT_EQ(next.getCurUnlockLevel(), 6);
+    EXPECT_EQ(next.getScoreByLevel(3), 800);
+    EXPECT_EQ(next.getTotalScore(), 2000);
 }
 
 TEST_F(StoredSettings, EditedFractionsAreBroughtBackIntoRange) {
