@@ -181,6 +181,8 @@ private:
     static engine::SettingsStore& settings();
     void loadUpgradeLevels();
     static void flushSettings(const char* what);
+    // Enemies destroyed in this battle, air and ground together.
+    int destroyedCount() const;
 
     // Content.
     std::vector<PLAYER_DATA> playerTable_;
