@@ -14,6 +14,7 @@ CGlobalData::CGlobalData() {
         settings().setBool(settings_keys::kIsExisted, true);
     }
     loadProData();
+    computeTotalScore();
 
     levelTable_ = content_tables::buildLevelTable();
     playerTable_ = content_tables::buildPlayerTable();

@@ -136,8 +136,7 @@ public:
     // and the player's points, and flushes.
     void setRewardByLevel(int levelId);
     int getScoreByLevel(int levelId) const;
-    // The sum of the sixteen best scores.
-    int getTotalScore() const;
+    int getTotalScore() const { return totalScore_; }
     // One step of the reward count-up; true when nothing is pending.
     bool convertRewardScore();
     void convertAllRewardScore();
@@ -181,6 +180,7 @@ private:
     static engine::SettingsStore& settings();
     void loadUpgradeLevels();
     static void flushSettings(const char* what);
+    void computeTotalScore();
     // Enemies destroyed in this battle, air and ground together.
     int destroyedCount() const;
 
@@ -212,6 +212,7 @@ private:
     content_tables::UpgradeLevels upgrades_;
     std::array<int, kLevelCount> bestScores_{};     // by level id - 1
     std::array<int, kMissionCount> levelPoints_{};  // by level id - 1
+    int totalScore_ = 0;
     int levelUnlock_ = 0;
     int planeUnlock_ = 0;
     std::vector<int> planeLevelUnlock_;  // entry 0 is the unlock progress shared by all planes

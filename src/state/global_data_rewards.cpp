@@ -20,8 +20,8 @@ int CGlobalData::getScoreByLevel(int levelId) const {
     return bestScores_[levelId - 1];
 }
 
-int CGlobalData::getTotalScore() const {
-    return std::accumulate(bestScores_.begin(), bestScores_.end(), 0);
+void CGlobalData::computeTotalScore() {
+    totalScore_ = std::accumulate(bestScores_.begin(), bestScores_.end(), 0);
 }
 
 void CGlobalData::setRewardByLevel(int levelId) {
@@ -33,6 +33,7 @@ void CGlobalData::setRewardByLevel(int levelId) {
     if (levelId >= 1 && levelId <= kMissionCount) {
         store.setInt(settings_keys::levelPoint(levelId), levelPoints_[levelId - 1]);
     }
+    computeTotalScore();
     store.setInt(settings_keys::kPlayerPoint, playerPoints_);
     flushSettings("saving the level's result");
 }
