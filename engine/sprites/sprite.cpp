@@ -102,8 +102,7 @@ void Sprite::draw(DrawContext& context, const AffineTransform& world) {
     if (!frame_) {
         return;
     }
-    Rgb tint = colour();
-    context.drawFrame(*frame_, world, contentSize(), Rgba{tint.r, tint.g, tint.b, opacity()});
+    context.drawFrame(*frame_, world, contentSize(), drawColour());
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/menu.h"
 
 #include "engine/render/exact_fit.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
 
@@ -19,8 +18,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    return ui_detail::autoReleasedOrNull(new Menu,
-                                         [&](Menu* menu) { return menu->initWithItems(items); });
+    return autoReleasedOrNull(new Menu, [&](Menu* menu) { return menu->initWithItems(items); });
 }
 
 bool Menu::init() {

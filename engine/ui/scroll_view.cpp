@@ -6,7 +6,6 @@
 
 #include "engine/render/render_device.h"
 #include "engine/sprites/draw_context.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
 
@@ -17,7 +16,7 @@ ScrollView::~ScrollView() {
 }
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    return ui_detail::autoReleasedOrNull(new ScrollView, [&](ScrollView* view) {
+    return autoReleasedOrNull(new ScrollView, [&](ScrollView* view) {
         return view->initWithViewSize(viewSize, container);
     });
 }
