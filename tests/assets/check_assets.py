@@ -6,6 +6,7 @@
 A missing or misspelt name fails with the name.
 """
 
+import array
 import os
 import plistlib
 import re
@@ -233,8 +234,6 @@ class SoundTests(unittest.TestCase):
         with wave.open(wav) as f:
             ch, rate, n = f.getnchannels(), f.getframerate(), f.getnframes()
             data = f.readframes(n)
-        import array
-
         samples = array.array("h", data)
         return ch, rate, n, samples
 
@@ -248,9 +247,9 @@ class SoundTests(unittest.TestCase):
                 self.assertTrue(lo <= n / rate <= hi, "%.2f s long" % (n / rate))
                 peak = max(abs(v) for v in s) / 32768
                 self.assertTrue(0.1 < peak < 0.98, "peak %.2f" % peak)
-        # Six warnings start together when the last boss arrives: they must not clip.
-        _, _, _, s = self.decode("sounds/Warning.ogg")
-        self.assertLess(6 * max(abs(v) for v in s) / 32768, 1.0)
+                if rel == "sounds/Warning.ogg":
+                    # Six warnings start together when the last boss arrives: they must not clip.
+                    self.assertLess(6 * peak, 1.0)
 
     def test_music_loops_are_stereo_and_run_on_without_a_click(self):
         for rel in names.MUSIC:

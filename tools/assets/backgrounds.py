@@ -41,6 +41,12 @@ def _muted(rgbarr, sat=0.7, value=1.0):
     return np.clip((grey + (rgbarr - grey) * sat) * value, 0, 1)
 
 
+def _over(rgbarr, colour, mask):
+    """rgbarr with colour laid over it where mask (0 to 1) is set."""
+    m = mask[..., None]
+    return rgbarr * (1 - m) + colour * m
+
+
 def _voronoi(r, n):
     x, y = kit.grid(W, H)
     px, py = r.uniform(0, W, n), r.uniform(0, H, n)
@@ -80,15 +86,15 @@ def farmland():
     rows = 0.5 + 0.5 * np.sin(x * 0.44 + y * (2 * math.pi * 54 / H) + idx * 37)  # 54 stripes per repeat
     col = col * (0.9 + 0.12 * rows[..., None]) * (0.88 + 0.24 * n[..., None])
     hedge = np.clip(2.5 - edge, 0, 1)
-    col = col * (1 - hedge[..., None] * 0.55) + np.array([0.2, 0.28, 0.14]) * hedge[..., None] * 0.55
+    col = _over(col, np.array([0.2, 0.28, 0.14]), hedge * 0.55)
     # A river on the left and a winding road, both repeating every 1024 px.
     rx = _path(y, 96, 40, 1, 0.6)
     river = _band(x, rx, 34 + 8 * np.sin(2 * math.pi * 2 * y / H), 2)
     bank = _band(x, rx, 46, 3)
-    col = col * (1 - bank[..., None]) + np.array([0.36, 0.34, 0.24]) * bank[..., None]
-    col = col * (1 - river[..., None]) + (np.array([0.22, 0.36, 0.46]) + 0.06 * n[..., None]) * river[..., None]
+    col = _over(col, np.array([0.36, 0.34, 0.24]), bank)
+    col = _over(col, np.array([0.22, 0.36, 0.46]) + 0.06 * n[..., None], river)
     road = _band(x, _path(y, 300, 70, 2, 1.4), 16, 1)
-    col = col * (1 - road[..., None]) + np.array([0.56, 0.52, 0.44]) * road[..., None]
+    col = _over(col, np.array([0.56, 0.52, 0.44]), road)
     c = Canvas(W, H)
     c.paint(np.ones((H, W), np.float32), _muted(col, 0.75, 0.92))
     trees = [_tree(s, (70, 100, 56)) for s in (6, 8, 10)]
@@ -128,7 +134,7 @@ def desert():
     bed = _band(x, rx, 50 + 10 * np.sin(2 * math.pi * 3 * y / H), 6)
     cracks = np.clip(1 - np.abs(_noise(8, "cracks", 1) - 0.5) * 18, 0, 1)
     bedcol = np.array([0.5, 0.42, 0.32]) - cracks[..., None] * 0.12
-    base = base * (1 - bed[..., None]) + bedcol * bed[..., None]
+    base = _over(base, bedcol, bed)
     track = _band(x, _path(y, 310, 30, 1, 0.3), 10, 1.5) * 0.5
     base = base * (1 - track[..., None] * 0.3)
     c = Canvas(W, H)
@@ -161,11 +167,11 @@ def coast():
     foam = np.clip(1 - np.abs(x - shore + 6) / 5, 0, 1) * (0.6 + 0.4 * waves)
     grass = kit.ramp(_noise(32, "coast-grass"), [(0, (84, 110, 66)), (1, (126, 140, 84))])
     cliff = np.clip(1 - np.abs(x - shore - 12) / 10, 0, 1)
-    col = sea * (1 - land[..., None]) + grass * land[..., None]
-    col = col * (1 - cliff[..., None] * 0.5) + np.array([0.5, 0.46, 0.4]) * cliff[..., None] * 0.5
+    col = _over(sea, grass, land)
+    col = _over(col, np.array([0.5, 0.46, 0.4]), cliff * 0.5)
     col = col + foam[..., None] * 0.35 * (1 - land[..., None])
     road = _band(x, _path(y, 350, 40, 1, 2.2), 14, 1)
-    col = col * (1 - road[..., None]) + np.array([0.5, 0.48, 0.44]) * road[..., None]
+    col = _over(col, np.array([0.5, 0.48, 0.44]), road)
     c = Canvas(W, H)
     c.paint(np.ones((H, W), np.float32), _muted(col, 0.75, 0.9))
     r = kit.rng("coast-trees")
@@ -185,9 +191,9 @@ def snowfield():
     col = col * (0.95 + 0.08 * drift[..., None])
     # A frozen lake on the left and a ploughed road.
     lake = np.clip((_noise(128, "lake", 2) - 0.62) * 12, 0, 1) * np.clip((170 - x) / 30, 0, 1)
-    col = col * (1 - lake[..., None]) + np.array([0.5, 0.62, 0.72]) * lake[..., None]
+    col = _over(col, np.array([0.5, 0.62, 0.72]), lake)
     road = _band(x, _path(y, 260, 50, 1, 1.0), 14, 1.5)
-    col = col * (1 - road[..., None] * 0.5) + np.array([0.5, 0.5, 0.52]) * road[..., None] * 0.5
+    col = _over(col, np.array([0.5, 0.5, 0.52]), road * 0.5)
     c = Canvas(W, H)
     c.paint(np.ones((H, W), np.float32), _muted(col, 0.8, 0.78))
     r = kit.rng("pines")
@@ -207,7 +213,7 @@ def town():
     street_h = (np.abs((y % block) - 4) < 7).astype(np.float32)
     street_v = np.maximum((np.abs((x % 160) - 80) < 8), (np.abs(x - 300) < 11)).astype(np.float32)
     streets = np.clip(street_h + street_v, 0, 1)
-    col = col * (1 - streets[..., None]) + np.array([0.32, 0.32, 0.33]) * streets[..., None]
+    col = _over(col, np.array([0.32, 0.32, 0.33]), streets)
     dashes = (np.abs(x - 300) < 1.2) * ((y % 32) < 16)
     col = col + dashes[..., None] * 0.3
     c = Canvas(W, H)

@@ -145,11 +145,6 @@ def damaged(c, name):
     return d
 
 
-def _pair(draw, name):
-    c = draw()
-    return {1: c, 2: damaged(c, name)}
-
-
 # ------------------------------------------------------------------ boss 2: propeller fortress
 
 
@@ -280,7 +275,7 @@ def boss3_body04():
 
 def boss4_body01():
     w, h = 240, 170
-    m = kit.union(kit.poly(w, h, [(40, 4), (200, 4), (236, 60), (210, 166), (30, 166), (4, 60)]))
+    m = kit.poly(w, h, [(40, 4), (200, 4), (236, 60), (210, 166), (30, 166), (4, 60)])
     c = plate(w, h, m, STEEL, "b4b1", target=True, step=24)
     _ring(c, 120, 80, 30, STEEL)
     c.paint(kit.circle(w, h, 120, 80, 14), kit.ramp(kit.radial_t(w, h, 115, 75, 18), [(0, (255, 240, 200)), (0.5, (255, 120, 40)), (1, (140, 20, 10))]))

@@ -20,6 +20,11 @@ def img(c):
     return c.image()
 
 
+def page_title(c, s, x, y, size, **kw):
+    """The gold heading every page and pop-up carries."""
+    kit.text(c, s, x, y, size, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)), **kw)
+
+
 # ------------------------------------------------------------------ battle HUD
 
 
@@ -267,7 +272,7 @@ def plus_button(currency, pressed):
 def upg_page_bg():
     w, h = 440, 560
     c = wd.panel(w, h, 20)
-    kit.text(c, "UPGRADE", w / 2, 40, 34, stroke=3, stroke_fill=(60, 30, 0), max_w=300, gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "UPGRADE", w / 2, 40, 34, max_w=300)
     c.paint(kit.rrect(w, h, 30, 66, w - 30, 68, 1), wd.RIM, 0.5)
     for i, s in enumerate(["SPEED", "ARMOR", "ATTACK", "BONUS"]):
         y = 206 + i * 80
@@ -279,7 +284,7 @@ def upg_page_bg():
 def buy_pop_bg():
     w, h = 360, 260
     c = wd.panel(w, h, 20)
-    kit.text(c, "UNLOCK PLANE?", w / 2, 46, 30, stroke=3, stroke_fill=(60, 30, 0), max_w=320, gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "UNLOCK PLANE?", w / 2, 46, 30, max_w=320)
     return img(c)
 
 
@@ -358,19 +363,22 @@ def check_box(c, x, y, s=46):
     wd.inset_box(c, x - s / 2 + 3, y - s / 2 + 3, x + s / 2 - 3, y + s / 2 - 3, 7, fill=(10, 14, 24), alpha=0.9)
 
 
+def labelled_boxes(c, rows, label_dx, anchor, size=20, **kw):
+    """Check boxes at ((x, y), label) rows, each label set label_dx beside its box."""
+    for (bx, by), label in rows:
+        check_box(c, bx, by)
+        kit.text(c, label, bx + label_dx, by, size, anchor=anchor, fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK, **kw)
+
+
 def settings_page():
     w, h = 440, 600
     c = wd.panel(w, h, 22)
     # The switch boxes sit where the game puts its switches; the title fits above the first.
-    kit.text(c, "SETTINGS", w / 2, 22, 27, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
-    for (bx, by), label in (((141, 66), "MUTE MUSIC"), ((142, 165), "MUTE SOUND")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx + 34, by, 20, anchor="lm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
-    kit.text(c, "CONTROL", w / 2, 300, 26, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "SETTINGS", w / 2, 22, 27)
+    labelled_boxes(c, (((141, 66), "MUTE MUSIC"), ((142, 165), "MUTE SOUND")), 34, "lm")
+    page_title(c, "CONTROL", w / 2, 300, 26)
     c.paint(kit.rrect(w, h, 40, 318, w - 40, 320, 1), wd.RIM, 0.4)
-    for (bx, by), label in (((180, 355), "TOUCH"), ((365, 355), "TILT")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx - 30, by, 20, anchor="rm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
+    labelled_boxes(c, (((180, 355), "TOUCH"), ((365, 355), "TILT")), -30, "rm")
     return img(c)
 
 
@@ -386,7 +394,7 @@ HELP = [
 
 def help_page(w, h):
     c = wd.panel(w, h, 22)
-    kit.text(c, "HELP", w / 2, 36, 34, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "HELP", w / 2, 36, 34)
     y = 76
     size = 15 if h >= 700 else 13
     for head, lines in HELP:
@@ -399,7 +407,7 @@ def help_page(w, h):
 def high_score_page():
     w, h = 440, 640
     c = wd.panel(w, h, 22)
-    kit.text(c, "HIGH SCORES", w / 2, 44, 34, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "HIGH SCORES", w / 2, 44, 34)
     rows = [("TOTAL", 640 - 455)] + [("LEVEL %d" % (i + 1), 640 - (330 - 46 * i)) for i in range(8)]
     for label, y in rows:
         c.paint(kit.rrect(w, h, 30, y - 18, w - 30, y + 18, 8), (255, 255, 255), 0.05)
@@ -410,21 +418,18 @@ def high_score_page():
 def old_options_page():
     w, h = 440, 640
     c = wd.panel(w, h, 22)
-    kit.text(c, "OPTIONS", w / 2, 40, 32, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
-    for (bx, by), label in (((136, 88), "MUTE MUSIC"), ((136, 186), "MUTE SOUND")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx + 34, by, 20, anchor="lm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
+    page_title(c, "OPTIONS", w / 2, 40, 32)
+    labelled_boxes(c, (((136, 88), "MUTE MUSIC"), ((136, 186), "MUTE SOUND")), 34, "lm")
     kit.text(c, "DIFFICULTY", w / 2, 326, 22, fill=(255, 220, 110), stroke=2, stroke_fill=wd.INK)
-    for (bx, by), label in (((176, 495), "TOUCH"), ((176, 544), "TILT"), ((372, 495), "AUTO USE"), ((372, 544), "DOUBLE TAP")):
-        check_box(c, bx, by)
-        kit.text(c, label, bx - 30, by, 17, anchor="rm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK, max_w=125)
+    boxes = (((176, 495), "TOUCH"), ((176, 544), "TILT"), ((372, 495), "AUTO USE"), ((372, 544), "DOUBLE TAP"))
+    labelled_boxes(c, boxes, -30, "rm", size=17, max_w=125)
     return img(c)
 
 
 def config_page():
     w, h = 440, 560
     c = wd.panel(w, h, 22)
-    kit.text(c, "FIGHTER SET-UP", w / 2, 40, 30, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "FIGHTER SET-UP", w / 2, 40, 30)
     for i, s in enumerate(["TOTAL", "FREE", "SPEED", "ARMOR", "ATTACK", "BONUS"]):
         y = 110 + i * 62 + (20 if i >= 2 else 0)
         kit.text(c, s, 40, y, 22, anchor="lm", fill=(255, 220, 110) if i < 2 else (225, 236, 255), stroke=2, stroke_fill=wd.INK)
@@ -454,7 +459,7 @@ def mission_card(n):
     c.paint(kit.ring(w, h, tx, ty, 5, 2.5), (230, 50, 40))
     wd.plane_icon(c, pts[0][0], pts[0][1], 22)
     c.paint(np.clip(kit.dilate(mp, 1) - mp, 0, 1), wd.RIM, 0.6)
-    kit.text(c, "MISSION %d" % n, w / 2, 32, 30, stroke=3, stroke_fill=(60, 30, 0), gradient=((255, 250, 210), (250, 180, 40)))
+    page_title(c, "MISSION %d" % n, w / 2, 32, 30)
     return img(c)
 
 
