@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 
@@ -89,14 +90,14 @@ void JNICALL writeLog(JNIEnv* env, jclass, jint level, jstring tag, jstring text
 }
 
 void registerNatives(JNIEnv* env, const char* classPath, const JNINativeMethod* methods,
-                     jint count) {
+                     std::size_t count) {
     jclass classID = env->FindClass(classPath);
     if (classID == nullptr) {
         env->ExceptionClear();
         ENGINE_LOGW(kTag, "no Java class %s: its native methods are not registered", classPath);
         return;
     }
-    if (env->RegisterNatives(classID, methods, count) != JNI_OK) {
+    if (env->RegisterNatives(classID, methods, static_cast<jint>(count)) != JNI_OK) {
         engine::JniHelper::clearException(env, classPath);
         ENGINE_LOGW(kTag, "cannot register the native methods of %s", classPath);
     }
@@ -110,14 +111,14 @@ void registerNativeMethods(JNIEnv* env, const std::vector<NativeEntry>& gameNati
         {const_cast<char*>("windowPixelSize"), const_cast<char*>("()Ljava/lang/String;"),
          reinterpret_cast<void*>(&windowPixelSize)},
     };
-    registerNatives(env, "com/zuq/vorlenk/Tool", toolMethods, 2);
+    registerNatives(env, "com/zuq/vorlenk/Tool", toolMethods, std::size(toolMethods));
 
     static const JNINativeMethod logMethods[] = {
         {const_cast<char*>("nativeWrite"),
          const_cast<char*>("(ILjava/lang/String;Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&writeLog)},
     };
-    registerNatives(env, "com/zuq/vorlenk/DesktopLog", logMethods, 1);
+    registerNatives(env, "com/zuq/vorlenk/DesktopLog", logMethods, std::size(logMethods));
 
     for (const NativeEntry& entry : gameNatives) {
         const JNINativeMethod method{const_cast<char*>(entry.name),

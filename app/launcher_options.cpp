@@ -47,27 +47,18 @@ ParseResult parseLauncherOptions(const std::vector<std::string>& arguments,
     options.assetsDir = environment.defaultAssetsDir;
 
     using ValueHandler = std::function<bool(const std::string&)>;
+    // A text option takes any value but the empty text.
+    auto textInto = [](std::string& field) -> ValueHandler {
+        return [&field](const std::string& v) {
+            field = v;
+            return !v.empty();
+        };
+    };
     const std::map<std::string, ValueHandler> withValue = {
-        {"--data-dir",
-         [&](const std::string& v) {
-             options.dataDir = v;
-             return !v.empty();
-         }},
-        {"--assets",
-         [&](const std::string& v) {
-             options.assetsDir = v;
-             return !v.empty();
-         }},
-        {"--screenshot",
-         [&](const std::string& v) {
-             options.screenshotFile = v;
-             return !v.empty();
-         }},
-        {"--script",
-         [&](const std::string& v) {
-             options.scriptFile = v;
-             return !v.empty();
-         }},
+        {"--data-dir", textInto(options.dataDir)},
+        {"--assets", textInto(options.assetsDir)},
+        {"--screenshot", textInto(options.screenshotFile)},
+        {"--script", textInto(options.scriptFile)},
         {"--frames",
          [&](const std::string& v) {
              options.frames = parseCount(v);

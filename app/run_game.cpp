@@ -2,7 +2,6 @@
 
 #include "app/jvm_host.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>

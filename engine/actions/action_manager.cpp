@@ -53,17 +53,8 @@ void ActionManager::detach(Entry* entry, size_t slot, bool endIt) {
 }
 
 void ActionManager::remove(Action* action) {
-    if (!action || !action->managed_) {
-        return;
-    }
-    auto found = index_.find(action->target());
-    if (found == index_.end()) {
-        return;
-    }
-    std::vector<Action*>& actions = found->second->actions;
-    auto slot = std::find(actions.begin(), actions.end(), action);
-    if (slot != actions.end()) {
-        detach(found->second, static_cast<size_t>(slot - actions.begin()), true);
+    if (action && action->managed_) {
+        removeFrom(action->target(), action);
     }
 }
 
@@ -89,39 +80,34 @@ void ActionManager::dropEntry(Entry* entry) {
 }
 
 void ActionManager::removeAll(Node* target) {
+    dropAll(target, true);
+}
+
+void ActionManager::forget(Node* target) {
+    dropAll(target, false);
+}
+
+void ActionManager::dropAll(Node* target, bool endThem) {
     auto found = index_.find(target);
     if (found == index_.end()) {
         return;
     }
     // Taken out first: actions started by an ending action go to a new entry.
-    std::vector<Action*> actions = takeActions(found->second);
-    for (Action* action : actions) {
-        action->end();
-        action->releaseRef();
-    }
-}
-
-void ActionManager::forget(Node* target) {
-    auto found = index_.find(target);
-    if (found == index_.end()) {
-        return;
-    }
-    for (Action* action : takeActions(found->second)) {
-        action->releaseRef();
-    }
-}
-
-std::vector<Action*> ActionManager::takeActions(Entry* entry) {
     std::vector<Action*> actions;
-    for (Action*& action : entry->actions) {
+    for (Action*& action : found->second->actions) {
         if (action) {
             action->managed_ = false;
             actions.push_back(action);
             action = nullptr;
         }
     }
-    dropEntry(entry);  // may delete the entry
-    return actions;
+    dropEntry(found->second);  // may delete the entry
+    for (Action* action : actions) {
+        if (endThem) {
+            action->end();
+        }
+        action->releaseRef();
+    }
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {

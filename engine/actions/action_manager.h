@@ -51,7 +51,8 @@ private:
     void stepLateStarts(float dt);
     void detach(Entry* entry, size_t slot, bool endIt);
     void dropEntry(Entry* entry);
-    std::vector<Action*> takeActions(Entry* entry);
+    // Takes every action off the target, ending them or not, and drops its entry.
+    void dropAll(Node* target, bool endThem);
     void compact();
 
     std::vector<Entry*> order_;

@@ -33,9 +33,7 @@ Sequence* Sequence::create(const std::vector<TimedAction*>& parts) {
     for (TimedAction* part : kept) {
         total += part->duration();
     }
-    Sequence* sequence = new Sequence(kept, total);
-    sequence->autoRelease();
-    return sequence;
+    return autoReleased(new Sequence(kept, total));
 }
 
 Sequence::Sequence(const std::vector<TimedAction*>& parts, float duration) : TimedAction(duration) {
@@ -98,9 +96,7 @@ Spawn* Spawn::create(const std::vector<TimedAction*>& parts) {
     for (TimedAction* part : kept) {
         longest = std::max(longest, part->duration());
     }
-    Spawn* spawn = new Spawn(kept, longest);
-    spawn->autoRelease();
-    return spawn;
+    return autoReleased(new Spawn(kept, longest));
 }
 
 Spawn::Spawn(const std::vector<TimedAction*>& parts, float duration) : TimedAction(duration) {
@@ -161,9 +157,7 @@ Repeat* Repeat::create(TimedAction* action, int times) {
         ENGINE_LOGE("actions", "cannot repeat no action");
         return nullptr;
     }
-    Repeat* repeat = new Repeat(action, times);
-    repeat->autoRelease();
-    return repeat;
+    return autoReleased(new Repeat(action, times));
 }
 
 Repeat::Repeat(TimedAction* action, int times)
@@ -220,9 +214,7 @@ RepeatForever* RepeatForever::create(TimedAction* action) {
         ENGINE_LOGE("actions", "cannot repeat no action");
         return nullptr;
     }
-    RepeatForever* repeat = new RepeatForever(action);
-    repeat->autoRelease();
-    return repeat;
+    return autoReleased(new RepeatForever(action));
 }
 
 void RepeatForever::prepare(Node* target) {

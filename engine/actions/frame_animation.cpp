@@ -15,9 +15,7 @@ Animation* Animation::create(std::vector<SpriteFramePtr> frames, float delayPerF
         ENGINE_LOGW("actions", "an animation's delay per frame must be positive; using 0");
         delayPerFrame = 0;
     }
-    Animation* animation = new Animation(std::move(frames), delayPerFrame, restoreOriginalFrame);
-    animation->autoRelease();
-    return animation;
+    return autoReleased(new Animation(std::move(frames), delayPerFrame, restoreOriginalFrame));
 }
 
 Animate* Animate::create(Animation* animation) {
@@ -25,9 +23,7 @@ Animate* Animate::create(Animation* animation) {
         ENGINE_LOGE("actions", "cannot animate without an animation");
         return nullptr;
     }
-    Animate* animate = new Animate(animation);
-    animate->autoRelease();
-    return animate;
+    return autoReleased(new Animate(animation));
 }
 
 Animate::Animate(Animation* animation)
@@ -76,9 +72,7 @@ void Animate::onEnd() {
 }
 
 Shake* Shake::create(float duration, float range) {
-    Shake* shake = new Shake(duration, std::fabs(range));
-    shake->autoRelease();
-    return shake;
+    return autoReleased(new Shake(duration, std::fabs(range)));
 }
 
 void Shake::advance(float) {

@@ -10,12 +10,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-T* autoReleased(T* action) {
-    action->autoRelease();
-    return action;
-}
-
 float mix(float from, float to, float t) {
     return from + (to - from) * t;
 }

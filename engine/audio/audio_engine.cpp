@@ -64,12 +64,8 @@ AudioBackend& AudioEngine::backend() {
 
 SoundFile AudioEngine::locate(const std::string& name) {
     SoundFile file{name, FileUtils::fullPathForAsset(name)};
-    auto [entry, firstTime] = fileFound_.try_emplace(name, false);
-    if (firstTime) {
-        entry->second = FileUtils::fileExists(file.fullPath);
-        if (!entry->second) {
-            ENGINE_LOGW(kTag, "sound file missing: %s", name.c_str());
-        }
+    if (namesChecked_.insert(name).second && !FileUtils::fileExists(file.fullPath)) {
+        ENGINE_LOGW(kTag, "sound file missing: %s", name.c_str());
     }
     return file;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/audio_backend.h"
 
@@ -58,9 +58,8 @@ private:
     bool ended_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    // Whether each name asked for so far exists, so a file is looked for (and a missing one
-    // reported) only once.
-    std::unordered_map<std::string, bool> fileFound_;
+    // The names looked for so far, so a file is looked for (and a missing one reported) once.
+    std::unordered_set<std::string> namesChecked_;
 };
 
 }  // namespace engine

@@ -31,17 +31,29 @@ private:
     int references_ = 1;
 };
 
-// The factory convention: allocate, initialise with `init(args...)`, and hand back an
-// auto-released object, or null (and nothing left behind) when initialisation fails.
-template <class T, class... Args>
-T* createAutoReleased(Args&&... args) {
-    T* object = new T();
-    if (!object->init(std::forward<Args>(args)...)) {
+// Hands a new object's reference to the pool and gives the object back with its own type.
+template <class T>
+T* autoReleased(T* object) {
+    object->autoRelease();
+    return object;
+}
+
+// The factory convention: `initialise(object)` runs the new object's initialiser; the object is
+// handed back auto-released, or null (and nothing left behind) when initialisation fails.
+template <class T, class Initialise>
+T* autoReleasedOrNull(T* object, Initialise&& initialise) {
+    if (!initialise(object)) {
         object->releaseRef();
         return nullptr;
     }
-    object->autoRelease();
-    return object;
+    return autoReleased(object);
+}
+
+// The convention for initialisers named `init`.
+template <class T, class... Args>
+T* createAutoReleased(Args&&... args) {
+    return autoReleasedOrNull(new T(),
+                              [&](T* object) { return object->init(std::forward<Args>(args)...); });
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ public:
     void addDelegate(TouchDelegate* delegate, int priority, bool swallows);
     void removeDelegate(TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
+    // Does nothing for a delegate that is not registered.
     void setPriority(TouchDelegate* delegate, int priority);
 
     void touchBegan(int id, Point location);

@@ -32,7 +32,7 @@ float clockwiseFromUp(float dx, float dy) {
 }
 
 // Where the ray from the midpoint at `angle` (clockwise from up) leaves the unit square.
-UnitPoint edgeHit(float mx, float my, float angle) {
+Point edgeHit(float mx, float my, float angle) {
     float dx = std::sin(angle);
     float dy = std::cos(angle);
     float t = 1e9f;
@@ -63,8 +63,8 @@ UnitRect progressBarPart(float percentage, float midpointX, float midpointY, flo
     return part;
 }
 
-std::vector<UnitPoint> progressRadialFan(float percentage, float midpointX, float midpointY) {
-    std::vector<UnitPoint> fan;
+std::vector<Point> progressRadialFan(float percentage, float midpointX, float midpointY) {
+    std::vector<Point> fan;
     if (std::isnan(percentage) || percentage <= 0) {
         return fan;
     }
@@ -74,9 +74,9 @@ std::vector<UnitPoint> progressRadialFan(float percentage, float midpointX, floa
     fan.push_back({mx, my});
     fan.push_back(edgeHit(mx, my, 0));
     // The corners met on the way, in clockwise order.
-    const UnitPoint corners[4] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
-    std::vector<std::pair<float, UnitPoint>> passed;
-    for (const UnitPoint& corner : corners) {
+    const Point corners[4] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
+    std::vector<std::pair<float, Point>> passed;
+    for (const Point& corner : corners) {
         float angle = clockwiseFromUp(corner.x - mx, corner.y - my);
         if (angle > 0 && angle < sweep) {
             passed.push_back({angle, corner});

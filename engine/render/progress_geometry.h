@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/math/geometry.h"
+
 namespace engine {
 
 // The visible part of a bar-type progress picture, as fractions of the picture (0 to 1, origin
@@ -17,9 +19,6 @@ UnitRect progressBarPart(float percentage, float midpointX, float midpointY, flo
 // The visible part of a radial progress picture: a polygon (fractions of the picture, y up)
 // swept clockwise from twelve o'clock around the midpoint, as a fan whose first point is the
 // midpoint. Empty at 0 %; the whole picture at 100 %.
-struct UnitPoint {
-    float x = 0, y = 0;
-};
-std::vector<UnitPoint> progressRadialFan(float percentage, float midpointX, float midpointY);
+std::vector<Point> progressRadialFan(float percentage, float midpointX, float midpointY);
 
 }  // namespace engine

@@ -155,8 +155,8 @@ void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
     ++stats_.quads;
     bool upright = nearlyEqual(x[0], x[3]) && nearlyEqual(x[1], x[2]) && nearlyEqual(y[0], y[1]) &&
                    nearlyEqual(y[2], y[3]);
+    switchTo(nullptr);
     if (path_ == Path::Copies && upright) {
-        switchTo(nullptr);
         float left = fit_.toPixelX(std::fmin(x[0], x[1]));
         float right = fit_.toPixelX(std::fmax(x[0], x[1]));
         float top = fit_.toPixelY(std::fmax(y[0], y[3]));
@@ -167,7 +167,6 @@ void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
         ++stats_.rendererCalls;
         return;
     }
-    switchTo(nullptr);
     int base = static_cast<int>(vertices_.size());
     for (int corner = 0; corner < 4; ++corner) {
         pushVertex(x[corner], y[corner], 0, 0, colour);

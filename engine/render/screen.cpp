@@ -104,8 +104,9 @@ Screen::~Screen() {
 }
 
 bool Screen::ensureFrameTarget(int width, int height) {
-    if (frameTarget_ && width == targetWidth_ && height == targetHeight_) {
-        return true;
+    // A size that failed once is not tried again every frame (nor logged again).
+    if ((frameTarget_ || targetFailed_) && width == targetWidth_ && height == targetHeight_) {
+        return frameTarget_ != nullptr;
     }
     if (frameTarget_) {
         SDL_DestroyTexture(frameTarget_);
@@ -114,6 +115,7 @@ bool Screen::ensureFrameTarget(int width, int height) {
                                      width, height);
     targetWidth_ = width;
     targetHeight_ = height;
+    targetFailed_ = frameTarget_ == nullptr;
     if (!frameTarget_) {
         ENGINE_LOGW("screen", "no frame target (%s); screenshots read the window", SDL_GetError());
     }

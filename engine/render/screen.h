@@ -68,6 +68,7 @@ private:
     SDL_Texture* frameTarget_ = nullptr;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    bool targetFailed_ = false;  // the last size asked for could not be made
     bool software_ = false;
     bool vsync_ = false;
     bool videoStarted_ = false;

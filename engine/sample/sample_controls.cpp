@@ -32,13 +32,8 @@ constexpr int kStripPriority = -2000;
 class Strip : public ScrollView {
 public:
     static Strip* create(Size viewSize, Node* container) {
-        auto* strip = new Strip;
-        if (!strip->initWithViewSize(viewSize, container)) {
-            strip->releaseRef();
-            return nullptr;
-        }
-        strip->autoRelease();
-        return strip;
+        return autoReleasedOrNull(
+            new Strip, [&](Strip* strip) { return strip->initWithViewSize(viewSize, container); });
     }
     bool onTouchBegan(const Touch& touch) override {
         dragged_ = false;

@@ -27,15 +27,7 @@ constexpr int kBullets = 36;
 // Moves the scene's pieces every frame.
 class SampleLayer : public Layer {
 public:
-    static SampleLayer* create() {
-        auto* layer = new SampleLayer();
-        if (!layer->init()) {
-            layer->releaseRef();
-            return nullptr;
-        }
-        layer->autoRelease();
-        return layer;
-    }
+    static SampleLayer* create() { return createAutoReleased<SampleLayer>(); }
 
     bool init() override {
         if (!Layer::init()) {

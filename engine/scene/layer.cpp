@@ -5,6 +5,19 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+// A switch turned off leaves the list at once; turned on, the layer joins now if it runs, else
+// when it enters.
+void followSwitch(LayerEventList& list, Layer* layer, bool enabled) {
+    if (!enabled) {
+        list.remove(layer);
+    } else if (layer->isRunning()) {
+        list.add(layer);
+    }
+}
+
+}  // namespace
 
 Scene::Scene() {
     setIgnoresAnchorForPosition(true);
@@ -47,20 +60,12 @@ void Layer::unregisterForTouches() {
 
 void Layer::setTiltEnabled(bool enabled) {
     tiltEnabled_ = enabled;
-    if (enabled && isRunning()) {
-        LayerEventList::tilt().add(this);
-    } else if (!enabled) {
-        LayerEventList::tilt().remove(this);
-    }
+    followSwitch(LayerEventList::tilt(), this, enabled);
 }
 
 void Layer::setBackKeyEnabled(bool enabled) {
     backKeyEnabled_ = enabled;
-    if (enabled && isRunning()) {
-        LayerEventList::backKey().add(this);
-    } else if (!enabled) {
-        LayerEventList::backKey().remove(this);
-    }
+    followSwitch(LayerEventList::backKey(), this, enabled);
 }
 
 void Layer::onEnter() {
@@ -85,13 +90,9 @@ ColourLayer* ColourLayer::create(Rgba colour) {
 }
 
 ColourLayer* ColourLayer::create(Rgba colour, float width, float height) {
-    ColourLayer* layer = new ColourLayer();
-    if (!layer->initWithColour(colour, width, height)) {
-        layer->releaseRef();
-        return nullptr;
-    }
-    layer->autoRelease();
-    return layer;
+    return autoReleasedOrNull(new ColourLayer, [&](ColourLayer* layer) {
+        return layer->initWithColour(colour, width, height);
+    });
 }
 
 bool ColourLayer::initWithColour(Rgba colour, float width, float height) {

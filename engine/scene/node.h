@@ -181,6 +181,8 @@ public:
     virtual void setColour(Rgb colour) { colour_ = colour; }
     unsigned char opacity() const { return opacity_; }
     virtual void setOpacity(unsigned char opacity) { opacity_ = opacity; }
+    // The tint and opacity together, as drawing takes them.
+    Rgba drawColour() const { return Rgba{colour_.r, colour_.g, colour_.b, opacity_}; }
 
     // ----- drawing -----
     // Called once per drawn frame, in drawing order, with this node's world transform (design

@@ -136,9 +136,7 @@ void Scheduler::update(float dt) {
 
 void Scheduler::clear() {
     for (Timer* timer : order_) {
-        if (!timer->dead) {
-            timer->dead = true;
-        }
+        timer->dead = true;
     }
     byTarget_.clear();
     hasDead_ = true;

@@ -6,8 +6,7 @@
 namespace engine {
 
 void ColourLayer::draw(DrawContext& context, const AffineTransform& world) {
-    Rgb fill = colour();
-    context.fillRect(world, Rect(Point{}, contentSize()), Rgba{fill.r, fill.g, fill.b, opacity()});
+    context.fillRect(world, Rect(Point{}, contentSize()), drawColour());
 }
 
 }  // namespace engine

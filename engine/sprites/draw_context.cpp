@@ -13,6 +13,19 @@ Rect pictureRect(const SpriteFrame& frame, Size box) {
                 (box.height - frame.height) * 0.5f + frame.offsetY, frame.width, frame.height);
 }
 
+// The rectangle's corners through the transform, counter-clockwise from the lower left.
+void placeCorners(const AffineTransform& world, const Rect& rect, float x[4], float y[4]) {
+    const Point corners[4] = {{rect.minX(), rect.minY()},
+                              {rect.maxX(), rect.minY()},
+                              {rect.maxX(), rect.maxY()},
+                              {rect.minX(), rect.maxY()}};
+    for (int i = 0; i < 4; ++i) {
+        Point at = world.apply(corners[i]);
+        x[i] = at.x;
+        y[i] = at.y;
+    }
+}
+
 }  // namespace
 
 Point DrawContext::texturePoint(const SpriteFrame& frame, float s, float t) {
@@ -67,33 +80,19 @@ void DrawContext::drawFrameFan(const SpriteFrame& frame, const AffineTransform& 
 }
 
 void DrawContext::fillRect(const AffineTransform& world, const Rect& rect, Rgba colour) {
-    const Point corners[4] = {{rect.minX(), rect.minY()},
-                              {rect.maxX(), rect.minY()},
-                              {rect.maxX(), rect.maxY()},
-                              {rect.minX(), rect.maxY()}};
     float x[4], y[4];
-    for (int i = 0; i < 4; ++i) {
-        Point at = world.apply(corners[i]);
-        x[i] = at.x;
-        y[i] = at.y;
-    }
+    placeCorners(world, rect, x, y);
     device_.fillQuad(x, y, colour);
 }
 
 void DrawContext::drawTextureRect(const Texture& texture, const AffineTransform& world,
                                   const Rect& where, float textureX, float textureY,
                                   float textureWidth, float textureHeight, Rgba colour) {
-    const Point corners[4] = {{where.minX(), where.minY()},
-                              {where.maxX(), where.minY()},
-                              {where.maxX(), where.maxY()},
-                              {where.minX(), where.maxY()}};
+    Quad quad;
+    placeCorners(world, where, quad.x, quad.y);
     const float u[4] = {textureX, textureX + textureWidth, textureX + textureWidth, textureX};
     const float v[4] = {textureY + textureHeight, textureY + textureHeight, textureY, textureY};
-    Quad quad;
     for (int i = 0; i < 4; ++i) {
-        Point at = world.apply(corners[i]);
-        quad.x[i] = at.x;
-        quad.y[i] = at.y;
         quad.u[i] = u[i];
         quad.v[i] = v[i];
     }

@@ -7,11 +7,6 @@
 namespace engine {
 namespace {
 
-Rgba drawColour(const Node& node) {
-    Rgb tint = node.colour();
-    return Rgba{tint.r, tint.g, tint.b, node.opacity()};
-}
-
 void drawGlyphs(DrawContext& context, const AffineTransform& world, const Texture& page,
                 const TextLayout& layout, Rgba colour) {
     for (const PlacedGlyph& glyph : layout.glyphs) {
@@ -64,7 +59,7 @@ void BitmapLabel::relayout() {
 
 void BitmapLabel::draw(DrawContext& context, const AffineTransform& world) {
     if (font_ && font_->page()) {
-        drawGlyphs(context, world, *font_->page(), layout_, drawColour(*this));
+        drawGlyphs(context, world, *font_->page(), layout_, drawColour());
     }
 }
 
@@ -110,7 +105,7 @@ void AtlasLabel::relayout() {
 
 void AtlasLabel::draw(DrawContext& context, const AffineTransform& world) {
     if (atlas_) {
-        drawGlyphs(context, world, *atlas_, layout_, drawColour(*this));
+        drawGlyphs(context, world, *atlas_, layout_, drawColour());
     }
 }
 
@@ -163,7 +158,7 @@ void TtfLabel::draw(DrawContext& context, const AffineTransform& world) {
     if (picture_) {
         context.drawTextureRect(*picture_, world, Rect(Point{}, contentSize()), 0, 0,
                                 static_cast<float>(picture_->width()),
-                                static_cast<float>(picture_->height()), drawColour(*this));
+                                static_cast<float>(picture_->height()), drawColour());
     }
 }
 

@@ -62,14 +62,9 @@ void ProgressTimer::draw(DrawContext& context, const AffineTransform& world) {
         context.drawFrame(frame, world, contentSize(), colour);
         return;
     }
-    std::vector<UnitPoint> fan = progressRadialFan(percentage_, midpoint_.x, midpoint_.y);
-    std::vector<Point> points;
-    points.reserve(fan.size());
-    for (const UnitPoint& point : fan) {
-        points.push_back(Point{point.x, point.y});
-    }
-    context.drawFrameFan(frame, world, contentSize(), points.data(),
-                         static_cast<int>(points.size()), colour);
+    std::vector<Point> fan = progressRadialFan(percentage_, midpoint_.x, midpoint_.y);
+    context.drawFrameFan(frame, world, contentSize(), fan.data(), static_cast<int>(fan.size()),
+                         colour);
 }
 
 }  // namespace engine

@@ -52,10 +52,6 @@ Sprite* Sprite::createWithFrame(SpriteFramePtr frame) {
     return sprite;
 }
 
-bool Sprite::init() {
-    return Node::init();
-}
-
 bool Sprite::initWithFile(const std::string& path) {
     TexturePtr texture = TextureCache::shared().load(path);  // logs a missing file once
     setDisplayedFrame(texture ? SpriteFrame::wholeTexture(texture, path) : nullptr);
@@ -102,8 +98,7 @@ void Sprite::draw(DrawContext& context, const AffineTransform& world) {
     if (!frame_) {
         return;
     }
-    Rgb tint = colour();
-    context.drawFrame(*frame_, world, contentSize(), Rgba{tint.r, tint.g, tint.b, opacity()});
+    context.drawFrame(*frame_, world, contentSize(), drawColour());
 }
 
 }  // namespace engine

@@ -21,7 +21,6 @@ public:
     static Sprite* createWithFrameName(const std::string& name);
     static Sprite* createWithFrame(SpriteFramePtr frame);
 
-    bool init() override;
     // Re-initialise the picture (position, scale, colour and the rest stay). False when the
     // picture is missing; the sprite then shows nothing.
     bool initWithFile(const std::string& path);

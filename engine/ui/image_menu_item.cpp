@@ -1,7 +1,6 @@
 #include "engine/ui/image_menu_item.h"
 
 #include "engine/sprites/sprite.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
 namespace {
@@ -25,7 +24,7 @@ constexpr Rgb kDisabledText{126, 126, 126};
 
 ImageMenuItem* ImageMenuItem::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile, MenuHandler handler) {
-    return ui_detail::autoReleasedOrNull(new ImageMenuItem, [&](ImageMenuItem* item) {
+    return autoReleasedOrNull(new ImageMenuItem, [&](ImageMenuItem* item) {
         return item->initWithImages(pictureOrNull(normalFile), optionalPicture(selectedFile),
                                     optionalPicture(disabledFile), std::move(handler));
     });
@@ -36,7 +35,7 @@ ImageMenuItem* ImageMenuItem::create() {
 }
 
 LabelMenuItem* LabelMenuItem::create(Node* label, MenuHandler handler) {
-    return ui_detail::autoReleasedOrNull(new LabelMenuItem, [&](LabelMenuItem* item) {
+    return autoReleasedOrNull(new LabelMenuItem, [&](LabelMenuItem* item) {
         return item->initWithLabel(label, std::move(handler));
     });
 }

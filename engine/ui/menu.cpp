@@ -1,7 +1,6 @@
 #include "engine/ui/menu.h"
 
 #include "engine/render/exact_fit.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
 
@@ -19,8 +18,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    return ui_detail::autoReleasedOrNull(new Menu,
-                                         [&](Menu* menu) { return menu->initWithItems(items); });
+    return autoReleasedOrNull(new Menu, [&](Menu* menu) { return menu->initWithItems(items); });
 }
 
 bool Menu::init() {
@@ -42,9 +40,7 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
 
 void Menu::setTouchPriority(int priority) {
     priority_ = priority;
-    if (TouchDispatcher::shared().isRegistered(this)) {
-        TouchDispatcher::shared().setPriority(this, priority);
-    }
+    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 std::vector<MenuItem*> Menu::items() const {

@@ -1,7 +1,6 @@
 #include "engine/ui/menu_item.h"
 
 #include "engine/base/ref_ptr.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ MenuItem::MenuItem() {
 }
 
 MenuItem* MenuItem::create(MenuHandler handler) {
-    return ui_detail::autoReleasedOrNull(
+    return autoReleasedOrNull(
         new MenuItem, [&](MenuItem* item) { return item->initWithHandler(std::move(handler)); });
 }
 

@@ -6,9 +6,19 @@
 
 #include "engine/render/render_device.h"
 #include "engine/sprites/draw_context.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
+namespace {
+
+// Moves the axis to where the container stands when someone else has moved it; an axis
+// already there is left alone, so that its animation carries on.
+void catchUp(ScrollAxis& axis, float offset) {
+    if (offset != axis.offset()) {
+        axis.jumpTo(offset);
+    }
+}
+
+}  // namespace
 
 ScrollView::ScrollView() = default;
 
@@ -17,7 +27,7 @@ ScrollView::~ScrollView() {
 }
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    return ui_detail::autoReleasedOrNull(new ScrollView, [&](ScrollView* view) {
+    return autoReleasedOrNull(new ScrollView, [&](ScrollView* view) {
         return view->initWithViewSize(viewSize, container);
     });
 }
@@ -90,12 +100,8 @@ Point ScrollView::contentOffset() const {
 
 void ScrollView::takeContainerOffset() {
     Point offset = contentOffset();
-    if (offset.x != horizontal_.offset()) {
-        horizontal_.jumpTo(offset.x);
-    }
-    if (offset.y != vertical_.offset()) {
-        vertical_.jumpTo(offset.y);
-    }
+    catchUp(horizontal_, offset.x);
+    catchUp(vertical_, offset.y);
 }
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
@@ -145,14 +151,14 @@ void ScrollView::stepMotion(float dt) {
     Point offset = contentOffset();
     bool changed = false;
     if (horizontal_.moving()) {
-        if (!horizontal_.dragging() && offset.x != horizontal_.offset()) {
-            horizontal_.jumpTo(offset.x);
+        if (!horizontal_.dragging()) {
+            catchUp(horizontal_, offset.x);
         }
         changed |= horizontal_.step(dt);
     }
     if (vertical_.moving()) {
-        if (!vertical_.dragging() && offset.y != vertical_.offset()) {
-            vertical_.jumpTo(offset.y);
+        if (!vertical_.dragging()) {
+            catchUp(vertical_, offset.y);
         }
         changed |= vertical_.step(dt);
     }
@@ -174,9 +180,7 @@ void ScrollView::setTouchEnabled(bool enabled) {
 
 void ScrollView::setTouchPriority(int priority) {
     priority_ = priority;
-    if (TouchDispatcher::shared().isRegistered(this)) {
-        TouchDispatcher::shared().setPriority(this, priority);
-    }
+    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 void ScrollView::updateRegistration() {
@@ -235,16 +239,12 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     Point offset = contentOffset();
     bool changed = false;
     if (horizontal_.dragging() && delta.x != 0) {
-        if (offset.x != horizontal_.offset()) {
-            horizontal_.jumpTo(offset.x);
-        }
+        catchUp(horizontal_, offset.x);
         horizontal_.dragBy(delta.x);
         changed = true;
     }
     if (vertical_.dragging() && delta.y != 0) {
-        if (offset.y != vertical_.offset()) {
-            vertical_.jumpTo(offset.y);
-        }
+        catchUp(vertical_, offset.y);
         vertical_.dragBy(delta.y);
         changed = true;
     }

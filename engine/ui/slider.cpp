@@ -5,7 +5,6 @@
 
 #include "engine/sprites/progress_timer.h"
 #include "engine/sprites/sprite.h"
-#include "engine/ui/auto_released.h"
 
 namespace engine {
 namespace {
@@ -25,7 +24,7 @@ Slider::~Slider() {
 }
 
 Slider* Slider::create(Node* track, Node* progress, Node* thumb) {
-    return ui_detail::autoReleasedOrNull(
+    return autoReleasedOrNull(
         new Slider, [&](Slider* slider) { return slider->initWithParts(track, progress, thumb); });
 }
 
@@ -116,9 +115,7 @@ void Slider::setEnabled(bool enabled) {
 
 void Slider::setTouchPriority(int priority) {
     priority_ = priority;
-    if (TouchDispatcher::shared().isRegistered(this)) {
-        TouchDispatcher::shared().setPriority(this, priority);
-    }
+    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 float Slider::valueAt(Point worldPoint) const {

@@ -1,12 +1,10 @@
 #include "engine/ui/sprite_menu_item.h"
 
-#include "engine/ui/auto_released.h"
-
 namespace engine {
 
 SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disabled,
                                        MenuHandler handler) {
-    return ui_detail::autoReleasedOrNull(new SpriteMenuItem, [&](SpriteMenuItem* item) {
+    return autoReleasedOrNull(new SpriteMenuItem, [&](SpriteMenuItem* item) {
         return item->initWithImages(normal, selected, disabled, std::move(handler));
     });
 }

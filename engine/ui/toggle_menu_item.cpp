@@ -1,12 +1,10 @@
 #include "engine/ui/toggle_menu_item.h"
 
-#include "engine/ui/auto_released.h"
-
 namespace engine {
 
 ToggleMenuItem* ToggleMenuItem::create(MenuHandler handler,
                                        const std::vector<MenuItem*>& subItems) {
-    return ui_detail::autoReleasedOrNull(new ToggleMenuItem, [&](ToggleMenuItem* item) {
+    return autoReleasedOrNull(new ToggleMenuItem, [&](ToggleMenuItem* item) {
         return item->initWithItems(std::move(handler), subItems);
     });
 }

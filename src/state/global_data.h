@@ -181,6 +181,8 @@ private:
     void loadUpgradeLevels();
     static void flushSettings(const char* what);
     void computeTotalScore();
+    // Enemies destroyed in this battle, air and ground together.
+    int destroyedCount() const;
 
     // Content.
     std::vector<PLAYER_DATA> playerTable_;

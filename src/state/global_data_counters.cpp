@@ -87,9 +87,13 @@ int CGlobalData::getDesArmyScoreByIndex(ARMY_KINDS kind) const {
     return inRange(pair, groundDestroyed_.size()) ? groundDestroyed_[pair] : 0;
 }
 
+int CGlobalData::destroyedCount() const {
+    return sum(groundDestroyed_) + sum(airDestroyed_);
+}
+
 int CGlobalData::getDesPercentage() const {
     const int appeared = sum(groundAppeared_) + sum(airAppeared_);
-    const int destroyed = sum(groundDestroyed_) + sum(airDestroyed_);
+    const int destroyed = destroyedCount();
     if (appeared == 0) {
         return 0;
     }

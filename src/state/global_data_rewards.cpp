@@ -73,9 +73,7 @@ void CGlobalData::countCurLevelReward(int levelId) {
             points += pendingRewardPoints_;
         }
     }
-    const int destroyed = std::accumulate(airDestroyed_.begin(), airDestroyed_.end(), 0) +
-                          std::accumulate(groundDestroyed_.begin(), groundDestroyed_.end(), 0);
-    pendingRewardScore_ = 10 * destroyed;
+    pendingRewardScore_ = 10 * destroyedCount();
 }
 
 void CGlobalData::resetEndlessData() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "store/cell_text.h"
 #include "store/connect.h"
 #include "store/db_util.h"
 #include "store/stats_reply.h"
@@ -21,7 +22,7 @@ void Connect::sendDataCallBackFun(REC_RESULT* result) {
     }
     // The type the reply names decides, not the type that was sent. The writes' results are
     // not looked at: the next step reads the stored state afresh.
-    switch (upload::leadingInteger(pieces[0])) {
+    switch (cell_text::leadingInt(pieces[0])) {
         case 1:
             DBUtil::updateIsSendToDB("1");
             sendDataToService();

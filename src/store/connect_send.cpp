@@ -1,6 +1,5 @@
 // Sending one statistics message: the shared client, the worker with its nine attempts, and
 // the scrambling.
-#include <algorithm>
 #include <cstring>
 #include <memory>
 

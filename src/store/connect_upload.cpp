@@ -9,13 +9,13 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "store/cell_text.h"
 #include "store/connect.h"
 #include "store/db_util.h"
 #include "store/every_day_statistic_bean.h"
 #include "store/init_db_config.h"
 #include "store/project_info_bean.h"
 #include "store/stats_message.h"
-#include "store/stats_reply.h"
 #include "store/upload_workers.h"
 
 namespace {
@@ -45,7 +45,7 @@ void Connect::sendDataToService() {
     if (DBUtil::getProjectInfoFromDB(&project) != 0) {
         return;
     }
-    if (upload::leadingInteger(project.getisSend()) == 0) {
+    if (cell_text::leadingInt(project.getisSend()) == 0) {
         sendDataUtil(upload::kInstallMessageType, &Connect::sendDataCallBackFun);
     } else if (DBUtil::getEveryDayStatisticSize() > 0) {
         sendDataUtil(upload::kDailyMessageType, &Connect::sendDataCallBackFun);
@@ -68,7 +68,7 @@ void Connect::sendDataUtil(const std::string& type, UploadReplyHandler handler) 
         return;
     }
     const std::string chargingID = project.getChargingID();
-    switch (upload::leadingInteger(type)) {
+    switch (cell_text::leadingInt(type)) {
         case 1:
             sendInstallData(header.text, header.signatureText, handler, chargingID);
             break;

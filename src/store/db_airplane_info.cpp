@@ -4,6 +4,7 @@
 #include "store/airplane_info_bean.h"
 #include "store/cell_text.h"
 #include "store/column_tags.h"
+#include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/plane_list.h"
 #include "store/schema.h"
@@ -81,12 +82,7 @@ int DBUtil::UpdateAirplaneInfoSpecialWeaponAttack(const std::string& planeID, in
 }
 
 void DBUtil::getAllPlaneInfo(PlaneList* list) {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("SELECT * FROM airplaneInfo ORDER BY orderID ASC", rows);
-    }
+    DBRows rows = selectFromStore("SELECT * FROM airplaneInfo ORDER BY orderID ASC");
     if (list == nullptr) {
         return;
     }
@@ -101,12 +97,7 @@ void DBUtil::getAllPlaneInfo(PlaneList* list) {
 
 int DBUtil::getPlaneInfoByID(const std::string& planeID, AirplaneInfoBean* bean) {
     const std::string cell = idCell(planeID);
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select * from airplaneInfo where planeID ='" + cell + "'", rows);
-    }
+    DBRows rows = selectFromStore("select * from airplaneInfo where planeID ='" + cell + "'");
     if (rows.empty() || bean == nullptr) {
         return 1;
     }

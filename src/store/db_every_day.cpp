@@ -8,6 +8,7 @@
 #include "store/cell_text.h"
 #include "store/column_tags.h"
 #include "store/connect.h"
+#include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/every_day_statistic_bean.h"
 #include "store/schema.h"
@@ -44,11 +45,7 @@ void copyRow(const DBRow& row, EveryDayStatisticBean& bean) {
 }
 
 DBRows selectDay(const std::string& date) {
-    DBRows rows;
-    auto lock = DBUtil::lockStore();
-    DBUtil::openOnFirstUse();
-    DBUtil::execSelect("select * from everyDayInfo where gameDate ='" + dateCell(date) + "'", rows);
-    return rows;
+    return selectFromStore("select * from everyDayInfo where gameDate ='" + dateCell(date) + "'");
 }
 
 // update everyDayInfo set <column>='<cell>'... where gameDate='<date cell>'. A day without a row
@@ -186,12 +183,7 @@ int DBUtil::getEveryDayStatisticByGameDate(const std::string& date, EveryDayStat
 }
 
 int DBUtil::getOneEveryDayStatistic(EveryDayStatisticBean* bean) {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select * from everyDayInfo ", rows);
-    }
+    DBRows rows = selectFromStore("select * from everyDayInfo ");
     if (rows.empty() || bean == nullptr) {
         return 1;
     }
@@ -200,12 +192,7 @@ int DBUtil::getOneEveryDayStatistic(EveryDayStatisticBean* bean) {
 }
 
 std::vector<std::unique_ptr<EveryDayStatisticBean>> DBUtil::getAllEveryDayStatistic() {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select * from everyDayInfo", rows);
-    }
+    DBRows rows = selectFromStore("select * from everyDayInfo");
     std::vector<std::unique_ptr<EveryDayStatisticBean>> days;
     for (const DBRow& row : rows) {
         auto day = std::make_unique<EveryDayStatisticBean>();
@@ -216,11 +203,6 @@ std::vector<std::unique_ptr<EveryDayStatisticBean>> DBUtil::getAllEveryDayStatis
 }
 
 int DBUtil::getEveryDayStatisticSize() {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select count(*) from everyDayInfo ", rows);
-    }
+    DBRows rows = selectFromStore("select count(*) from everyDayInfo ");
     return rows.empty() ? 0 : cell_text::leadingInt(columnText(rows.front(), "count(*)"));
 }

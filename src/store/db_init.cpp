@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "store/cell_text.h"
 #include "store/connect.h"
+#include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/init_db_config.h"
 #include "store/project_info_bean.h"
@@ -117,12 +118,7 @@ int DBUtil::initPlaneInfoFromStruct(const PlaneStruct* rows) {
 }
 
 int DBUtil::isUploadDB() {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select DBVersion from projectInfo", rows);
-    }
+    DBRows rows = selectFromStore("select DBVersion from projectInfo");
     if (rows.empty()) {
         return -1;
     }

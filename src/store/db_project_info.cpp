@@ -1,4 +1,5 @@
 // The install record: table "projectInfo", one row of plain-form cells.
+#include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/project_info_bean.h"
 #include "store/schema.h"
@@ -27,12 +28,7 @@ int updateColumn(const char* column, const std::string& text) {
 }  // namespace
 
 int DBUtil::getProjectInfoFromDB(ProjectInfoBean* bean) {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select * from projectInfo", rows);
-    }
+    DBRows rows = selectFromStore("select * from projectInfo");
     if (rows.empty() || bean == nullptr) {
         return 1;
     }

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include "engine/platform/log.h"
+#include "store/db_select.h"
 #include "store/db_util.h"
 
 namespace {
@@ -74,6 +75,14 @@ int DBUtil::execUpdate(const std::string& table, DBInfo& info) {
 int DBUtil::execSelect(const std::string& sql, DBRows& rows) {
     auto lock = lockStore();
     return run(sql, &rows);
+}
+
+DBRows selectFromStore(const std::string& sql) {
+    DBRows rows;
+    auto lock = DBUtil::lockStore();
+    DBUtil::openOnFirstUse();
+    DBUtil::execSelect(sql, rows);
+    return rows;
 }
 
 int DBUtil::execSql(const std::string& sql) {

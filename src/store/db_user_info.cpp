@@ -1,6 +1,7 @@
 // The player record: table "userInfo", one row of tagged cells with an empty row text.
 #include "store/cell_text.h"
 #include "store/column_tags.h"
+#include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/schema.h"
 #include "store/user_info_bean.h"
@@ -38,12 +39,7 @@ int DBUtil::insertUserInfoToDB(int bloodVolume, int lifeValue, int goldValue, in
 }
 
 int DBUtil::getUserInfoFromDB(UserInfoBean* bean) {
-    DBRows rows;
-    {
-        auto lock = lockStore();
-        openOnFirstUse();
-        execSelect("select * from userInfo", rows);
-    }
+    DBRows rows = selectFromStore("select * from userInfo");
     if (rows.empty() || bean == nullptr) {
         return 1;
     }

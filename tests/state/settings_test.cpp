@@ -123,12 +123,17 @@ TEST_F(StoredSettings, LaterStartsLoadWithoutRewritingTheDefaults) {
     EXPECT_EQ(next.getUnlockPlane(), 2);
     EXPECT_EQ(next.getDifficultyVolume(), 0.5f);
 
-    // loadProData replaces what is in memory, however often it runs.
+    // loadProData replaces what is in memory, however often it runs. The total score is
+    // computed when the object is built and by each recorded result only.
+    const int totalAtCreation = next.getTotalScore();
     store().setInt("Plane00LevelUnlock", 6);
+    store().setInt("Level03Score", 800);
     next.loadProData();
     next.loadProData();
     next.loadProData();
     EXPECT_EQ(next.getCurUnlockLevel(), 6);
+    EXPECT_EQ(next.getScoreByLevel(3), 800);
+    EXPECT_EQ(next.getTotalScore(), totalAtCreation);
 }
 
 TEST_F(StoredSettings, EditedFractionsAreBroughtBackIntoRange) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "store/cell_text.h"
 #include "store/stats_reply.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(ReplyRulesTest, IntegersAreReadLikeAtoiWithoutOverflow) {
         {"-99999999999", INT_MIN},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(upload::leadingInteger(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(cell_text::leadingInt(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "store/db_row.h"
+
+// Opens the save file on first use and runs one select under the store lock: the rows it yields,
+// none when it fails.
+DBRows selectFromStore(const std::string& sql);
