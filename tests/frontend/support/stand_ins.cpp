@@ -1,62 +1,10 @@
 // Stand-ins for classes other teams are still building; each goes as soon as its owner's class
 // is on main.
 #include <cstdio>
-#include <cstring>
 
 #include "battle/bullet.h"
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/scene/director.h"
-#include "frontend/global.h"
-#include "frontend/music.h"
-
-// ---- Music, Global ----
-namespace {
-engine::AudioEngine& audio() {
-    return engine::AudioEngine::shared();
-}
-}  // namespace
-
-void Music::preloadResouse() {
-    audio().preloadBackgroundMusic("sounds/MainUI.ogg");
-    audio().preloadBackgroundMusic("sounds/Level01.ogg");
-    for (const char* effect : {"sounds/Click_01.ogg", "sounds/Item01.ogg", "sounds/Explode01.ogg",
-                               "sounds/Explode02.ogg", "sounds/N_Explode03.ogg"}) {
-        audio().preloadEffect(effect);
-    }
-}
-void Music::playMainUIBgMusic() {
-    audio().playBackgroundMusic("sounds/MainUI.ogg", true);
-}
-void Music::playClickEffect() {
-    audio().playEffect("sounds/Click_01.ogg");
-}
-void Music::setEffectVolume(float volume) {
-    audio().setEffectsVolume(volume);
-}
-void Music::setBackgroundMusicVolume(float volume) {
-    audio().setBackgroundMusicVolume(volume);
-}
-
-engine::Size mScreenSize;
-engine::SpriteFrameCache* m_pCurCache = nullptr;
-int m_eLanguageType = 0;
-char m_sPrefix[128] = {};
-Global* Global::g_Global = nullptr;
-Global* Global::shareGlobal() {
-    if (g_Global == nullptr) {
-        g_Global = new Global();
-    }
-    return g_Global;
-}
-Global::Global() {
-    mScreenSize = engine::Director::shared().winSize();
-    m_pCurCache = &engine::SpriteFrameCache::shared();
-    m_pCurCache->addSpriteFrames("level/LevelSelect.plist", "level/LevelSelect.png");
-    std::strcpy(m_sPrefix, "CN_");
-}
 
 // ---- The battle's bullets: a picture flying straight on ----
 namespace {
