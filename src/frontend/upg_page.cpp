@@ -107,7 +107,8 @@ void UpgPage::readLevels() {
                     planeIndex);
     }
     for (int row = 0; row < kRows; ++row) {
-        stateLevels[row] = plane ? (plane->*kRowSpecs[row].stored)() : 0;
+        const auto read = kRowSpecs[row].stored;
+        stateLevels[row] = plane != nullptr ? (plane->*read)() : 0;
         raisedLevels[row] = stateLevels[row];
     }
 }
