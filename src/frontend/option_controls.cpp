@@ -28,6 +28,16 @@ void mark(engine::ToggleMenuItem* toggle, bool marked) {
     }
 }
 
+// One switch of a pair was tapped: it stays marked (even when the tap moved it off), its option
+// goes on, and the other switch and option go off.
+void choose(engine::ToggleMenuItem* chosen, void (CGlobalData::*setChosen)(bool),
+            engine::ToggleMenuItem* other, void (CGlobalData::*setOther)(bool)) {
+    mark(chosen, true);
+    (options()->*setOther)(false);
+    (options()->*setChosen)(true);
+    mark(other, false);
+}
+
 }  // namespace
 
 engine::ToggleMenuItem* OptionControls::createSwitch(bool marked, engine::MenuHandler handler) {
@@ -77,34 +87,24 @@ void OptionControls::flipEffectsMute(engine::Slider* fxSlider) {
 
 void OptionControls::chooseTouch(engine::ToggleMenuItem* touchToggle,
                                  engine::ToggleMenuItem* gravityToggle) {
-    mark(touchToggle, true);
-    options()->setGravityControl(false);
-    options()->setTouchControl(true);
-    mark(gravityToggle, false);
+    choose(touchToggle, &CGlobalData::setTouchControl, gravityToggle,
+           &CGlobalData::setGravityControl);
 }
 
 void OptionControls::chooseGravity(engine::ToggleMenuItem* touchToggle,
                                    engine::ToggleMenuItem* gravityToggle) {
-    mark(gravityToggle, true);
-    options()->setGravityControl(true);
-    options()->setTouchControl(false);
-    mark(touchToggle, false);
+    choose(gravityToggle, &CGlobalData::setGravityControl, touchToggle,
+           &CGlobalData::setTouchControl);
 }
 
 void OptionControls::chooseRun(engine::ToggleMenuItem* runToggle,
                                engine::ToggleMenuItem* doubleToggle) {
-    mark(runToggle, true);
-    options()->setDoubleControl(false);
-    options()->setRunControl(true);
-    mark(doubleToggle, false);
+    choose(runToggle, &CGlobalData::setRunControl, doubleToggle, &CGlobalData::setDoubleControl);
 }
 
 void OptionControls::chooseDouble(engine::ToggleMenuItem* runToggle,
                                   engine::ToggleMenuItem* doubleToggle) {
-    mark(doubleToggle, true);
-    options()->setDoubleControl(true);
-    options()->setRunControl(false);
-    mark(runToggle, false);
+    choose(doubleToggle, &CGlobalData::setDoubleControl, runToggle, &CGlobalData::setRunControl);
 }
 
 void OptionControls::sliderChanged(engine::Slider* slider) {

@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* kSplash = "StartBG.jpg";
 
-// The sheets every screen after the start screen draws from, in the order they are added.
-const std::vector<engine::SpriteFrameCache::Sheet>& gameSheets() {
+}  // namespace
+
+const std::vector<engine::SpriteFrameCache::Sheet>& StartScene::gameSheets() {
     static const std::vector<engine::SpriteFrameCache::Sheet> sheets = {
         {"army/Army.plist", "army/Army.png"},
         {"bullet/Bullet.plist", "bullet/Bullet.png"},
@@ -32,8 +33,6 @@ const std::vector<engine::SpriteFrameCache::Sheet>& gameSheets() {
     };
     return sheets;
 }
-
-}  // namespace
 
 engine::Scene* StartScene::scene() {
     engine::Scene* scene = engine::Scene::create();

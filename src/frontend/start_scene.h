@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 
@@ -24,6 +27,9 @@ public:
     void waitRing();
     void loadingCallBack(engine::Node* sender);
     bool initUserData();
+
+    // The nine sheets every screen after this one draws from, in the order they are added.
+    static const std::vector<engine::SpriteFrameCache::Sheet>& gameSheets();
 
     static constexpr float kWait = 3.0f;
     static constexpr float kFade = 2.0f;

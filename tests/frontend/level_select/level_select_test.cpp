@@ -171,19 +171,14 @@ TEST_F(LevelSelectTest, ListWrapsByHalfItsHeight) {
 
 TEST_F(LevelSelectTest, DraggingFarNeverReachesAnEnd) {
     open();
-    for (int i = 0; i < 8; ++i) {
-        drag({240, 150}, {240, 650}, 10);
-        step(30);
-        const float offset = list()->contentOffset().y;
-        EXPECT_LE(offset, 0.0f);
-        EXPECT_GE(offset, -(kListHeight - kViewHeight));
-    }
-    for (int i = 0; i < 8; ++i) {
-        drag({240, 650}, {240, 150}, 10);
-        step(30);
-        const float offset = list()->contentOffset().y;
-        EXPECT_LE(offset, 0.0f);
-        EXPECT_GE(offset, -(kListHeight - kViewHeight));
+    for (float direction : {1.0f, -1.0f}) {
+        for (int i = 0; i < 8; ++i) {
+            drag({240, 400 - 250 * direction}, {240, 400 + 250 * direction}, 10);
+            step(30);
+            const float offset = list()->contentOffset().y;
+            EXPECT_LE(offset, 0.0f);
+            EXPECT_GE(offset, -(kListHeight - kViewHeight));
+        }
     }
 }
 

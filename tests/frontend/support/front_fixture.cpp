@@ -15,6 +15,7 @@
 #include "engine/ui/sprite_menu_item.h"
 #include "frontend/global.h"
 #include "frontend/main_ui_scene.h"
+#include "frontend/start_scene.h"
 #include "store/connect.h"
 #include "store/db_util.h"
 #include "vorlenk/build_config.h"
@@ -53,17 +54,7 @@ void FrontTest::createFirstRunSave() {
 
 void FrontTest::loadLikeStartScreen() {
     Global::shareGlobal();
-    engine::SpriteFrameCache::shared().addSheets({
-        {"army/Army.plist", "army/Army.png"},
-        {"bullet/Bullet.plist", "bullet/Bullet.png"},
-        {"cloud/Cloud.plist", "cloud/Cloud.png"},
-        {"effect/Effect.plist", "effect/Effect.png"},
-        {"enemy/NPC_Plane.plist", "enemy/NPC_Plane.png"},
-        {"item/Item.plist", "item/Item.png"},
-        {"level/Level_0.plist", "level/Level_0.png"},
-        {"player/Player.plist", "player/Player.png"},
-        {"UI/UI.plist", "UI/UI.png"},
-    });
+    engine::SpriteFrameCache::shared().addSheets(StartScene::gameSheets());
 }
 
 void FrontTest::runScene(engine::Scene* scene) {

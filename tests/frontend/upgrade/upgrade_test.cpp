@@ -3,9 +3,9 @@
 #include "engine/sprites/labels.h"
 #include "engine/sprites/progress_timer.h"
 #include "engine/ui/sprite_menu_item.h"
+#include "frontend/main_menu/main_menu_fixture.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/main_view.h"
-#include "frontend/support/front_fixture.h"
 #include "frontend/upg_page.h"
 #include "state/global_data.h"
 #include "store/airplane_info_bean.h"
@@ -17,16 +17,11 @@ namespace {
 
 enum Row { kSpeed, kArmor, kAttack, kBonus };
 
-class UpgradeTest : public FrontTest {
+class UpgradeTest : public MainMenuTest {
 protected:
     // The player's road: the main menu's upgrade button on the current plane.
     void open(const std::function<void()>& prepare = {}) {
-        createFirstRunSave();
-        if (prepare) {
-            prepare();
-        }
-        loadLikeStartScreen();
-        runScene(CMainUIScene::scene());
+        openWith(prepare);
         tapItem(findButton("upgrade_Normal.png"));
         step();
         ASSERT_NE(find<UpgPage>(), nullptr);
