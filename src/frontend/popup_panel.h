@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/math/geometry.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The panel every pop-up is drawn on: an empty sprite of the given size, centred on the visible
+// area, with the shared "PopBg.png" frame stretched to fill it. The pop-up's own pictures and
+// menus go into it, placed in its space (origin at its lower left).
+engine::Sprite* createPopupPanel(engine::Size size);
