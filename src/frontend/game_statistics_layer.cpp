@@ -18,8 +18,6 @@
 namespace {
 
 constexpr const char* kLogTag = "GameStatisticsLayer";
-constexpr const char* kFont = "font/stencil.fnt";
-constexpr engine::Rgba kShade{0, 0, 0, 100};
 constexpr engine::Size kPanel{420, 408};
 constexpr int kLastMissionId = 15;
 constexpr int kEndlessLevelId = 16;
@@ -48,7 +46,7 @@ int cutUnlessFullStars(int full, int stars) {
 
 // A bitmap-font number beside the picture it belongs to, drawn from its left middle.
 engine::BitmapLabel* addFigure(engine::Node* picture, int value) {
-    engine::BitmapLabel* label = engine::BitmapLabel::create("0", kFont);
+    engine::BitmapLabel* label = engine::BitmapLabel::create("0", kPopupFont);
     label->setString(std::to_string(value));
     label->setAnchor(engine::Point{0, 0.5f});
     label->setScale(1.4f);
@@ -82,7 +80,7 @@ int GameStatisticsLayer::getRewardDollars(int n, int stars) {
 }
 
 bool GameStatisticsLayer::init(bool win) {
-    if (!initWithColour(kShade)) {
+    if (!initWithColour(kPopupShade)) {
         return false;
     }
     CGlobalData* data = CGlobalData::getSingleton();

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* kLogTag = "RebornLayer";
-constexpr const char* kFont = "font/stencil.fnt";
-constexpr engine::Rgba kShade{0, 0, 0, 100};
 constexpr engine::Size kPanel{296, 216};
 constexpr int kCountFrom = 10;
 
@@ -31,7 +29,7 @@ RebornLayer* RebornLayer::create() {
 }
 
 bool RebornLayer::init() {
-    if (!initWithColour(kShade)) {
+    if (!initWithColour(kPopupShade)) {
         return false;
     }
     engine::Sprite* panel = createPopupPanel(kPanel);
@@ -58,7 +56,7 @@ bool RebornLayer::init() {
     confirmMenu->setPosition(kPanel.width / 2, confirm->contentSize().height / 2 + 25);
     panel->addChild(confirmMenu);
 
-    countLabel = engine::BitmapLabel::create(std::to_string(kCountFrom), kFont);
+    countLabel = engine::BitmapLabel::create(std::to_string(kCountFrom), kPopupFont);
     countLabel->setPosition(30, 30);
     countLabel->setScale(1.5f);
     countLabel->setVisible(false);
@@ -67,7 +65,8 @@ bool RebornLayer::init() {
     engine::Sprite* gold = engine::Sprite::createWithFile("UI/pic_gold.png");
     gold->setPosition(kPanel.width / 2 - 15, kPanel.height / 2);
     gold->setScale(1.5f);
-    engine::BitmapLabel* amount = engine::BitmapLabel::create(std::to_string(kRevivePrice), kFont);
+    engine::BitmapLabel* amount =
+        engine::BitmapLabel::create(std::to_string(kRevivePrice), kPopupFont);
     const engine::Size icon = gold->contentSize();
     amount->setPosition(icon.width + 15, icon.height / 2 + 4);
     gold->addChild(amount);
