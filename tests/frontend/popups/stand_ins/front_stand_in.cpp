@@ -1,10 +1,8 @@
-// Stand-ins for the main menu's and the upgrade screen's scenes and for the sound facade, until
-// the real ones are on main. The scenes carry a layer tagged as the real screens' layers are.
+// Stand-ins for the main menu's and the upgrade screen's scenes, until the real ones are on
+// main. The scenes carry a layer tagged as the real screens' layers are.
 #include "frontend/popups/stand_ins/front_stand_in.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/scene/layer.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
 #include "frontend/upg_page.h"
 
 int m_type = 0;
@@ -26,8 +24,4 @@ engine::Scene* CMainUIScene::scene() {
 
 engine::Scene* UpgPage::scene() {
     return sceneWithLayerTagged(kStandInUpgradeTag);
-}
-
-void Music::playClickEffect() {
-    engine::AudioEngine::shared().playEffect("sounds/Click_01.ogg");
 }
