@@ -1,0 +1,1 @@
+#include "plane_fixture.h"
