@@ -89,8 +89,8 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
     ironCurtainSprite_->setAnchor({0.5f, 0.5f});
     ironCurtainSprite_->setPosition(w / 2, h / 2);
     ironCurtainSprite_->setVisible(false);
-    ironCurtainSprite_->runAction(engine::RepeatForever::create(engine::Animate::create(
-        frame_series::animation("ironcurtain_%.2d.png", 1, 3, 0.1f))));
+    ironCurtainSprite_->runAction(engine::RepeatForever::create(
+        engine::Animate::create(frame_series::animation("ironcurtain_%.2d.png", 1, 3, 0.1f))));
     addChild(ironCurtainSprite_);
 
     shieldSprite_ = engine::Sprite::createWithFrameName("ShieldTaken_01.png");
@@ -189,8 +189,8 @@ float CPlayerSprite::getHPPercentage() const {
 
 void CPlayerSprite::playerUpdate(float dt) {
     bankTimer_ += dt;
-    const bool steering = curState_ == kStateFlying || curState_ == kStateAutoFly ||
-                          curState_ == kStateArrived;
+    const bool steering =
+        curState_ == kStateFlying || curState_ == kStateAutoFly || curState_ == kStateArrived;
     if (steering && bankTimer_ > kBankStep) {
         bankTimer_ -= kBankStep;
         setFlyingAttitude(targetPoint_.x - position().x);

@@ -27,7 +27,7 @@ Shot straightShot(int attack, BULLET_KINDS picture, const GunBarrel& barrel) {
 
 // Plane kinds 0, 2 and 5 fire plain bullets through fixed barrels.
 std::vector<Shot> straightGuns(int attack, BULLET_KINDS picture,
-                                 std::initializer_list<GunBarrel> barrels) {
+                               std::initializer_list<GunBarrel> barrels) {
     std::vector<Shot> shots;
     for (const GunBarrel& barrel : barrels) {
         shots.push_back(straightShot(attack, picture, barrel));
@@ -42,48 +42,49 @@ std::vector<Shot> plainGuns(int power, int attack) {
             return straightGuns(attack, kPictures[0], {{-0.25f, 0, 0, 1}, {0.25f, 0, 0, 1}});
         case 1:
             return straightGuns(attack, kPictures[1],
-                                  {{-0.25f, 0, 0, 1},
-                                   {0.25f, 0, 0, 1},
-                                   {-0.75f, -0.33f, 0, 1},
-                                   {0.75f, -0.33f, 0, 1}});
+                                {{-0.25f, 0, 0, 1},
+                                 {0.25f, 0, 0, 1},
+                                 {-0.75f, -0.33f, 0, 1},
+                                 {0.75f, -0.33f, 0, 1}});
         default:
             return straightGuns(attack, kPictures[2],
-                                  {{-0.25f, 0, 0, 1},
-                                   {0.25f, 0, 0, 1},
-                                   {-0.75f, -0.33f, 0, 1},
-                                   {0.75f, -0.33f, 0, 1},
-                                   {-1.25f, -0.66f, 0, 1},
-                                   {1.25f, -0.66f, 0, 1}});
+                                {{-0.25f, 0, 0, 1},
+                                 {0.25f, 0, 0, 1},
+                                 {-0.75f, -0.33f, 0, 1},
+                                 {0.75f, -0.33f, 0, 1},
+                                 {-1.25f, -0.66f, 0, 1},
+                                 {1.25f, -0.66f, 0, 1}});
     }
 }
 
 // Plane kinds 2 and 5 share their barrels and differ in how far the outer ones lean.
 std::vector<Shot> spreadGuns(int power, int attack, BULLET_KINDS picture, float innerLean,
-                               float outerLean) {
+                             float outerLean) {
     switch (power) {
         case 0:
             return straightGuns(attack, picture, {{-0.5f, 0, 0, 1}, {0.5f, 0, 0, 1}});
         case 1:
             return straightGuns(attack, picture,
-                                  {{-0.5f, 0, 0, 1},
-                                   {0.5f, 0, 0, 1},
-                                   {-0.5f, -0.33f, -outerLean, 3.732f},
-                                   {0.5f, -0.33f, outerLean, 3.732f}});
+                                {{-0.5f, 0, 0, 1},
+                                 {0.5f, 0, 0, 1},
+                                 {-0.5f, -0.33f, -outerLean, 3.732f},
+                                 {0.5f, -0.33f, outerLean, 3.732f}});
         default:
             return straightGuns(attack, picture,
-                                  {{-1.25f, -0.33f, -outerLean, 2.5f},
-                                   {-0.25f, -0.33f, -innerLean, 2.5f},
-                                   {-0.5f, 0, 0, 1},
-                                   {0.5f, 0, 0, 1},
-                                   {0.25f, -0.33f, innerLean, 2.5f},
-                                   {1.25f, -0.33f, outerLean, 2.5f}});
+                                {{-1.25f, -0.33f, -outerLean, 2.5f},
+                                 {-0.25f, -0.33f, -innerLean, 2.5f},
+                                 {-0.5f, 0, 0, 1},
+                                 {0.5f, 0, 0, 1},
+                                 {0.25f, -0.33f, innerLean, 2.5f},
+                                 {1.25f, -0.33f, outerLean, 2.5f}});
     }
 }
 
 // A weaving or drifting pair per entry of `sways`: first the right-hand type and picture, then
 // the mirrored one.
-std::vector<Shot> pairedGuns(int attack, int firstType, float speed, std::initializer_list<float> sways,
-                               engine::Point firstOffset, engine::Point secondOffset) {
+std::vector<Shot> pairedGuns(int attack, int firstType, float speed,
+                             std::initializer_list<float> sways, engine::Point firstOffset,
+                             engine::Point secondOffset) {
     std::vector<Shot> shots;
     for (float sway : sways) {
         for (int side = 0; side < 2; ++side) {
@@ -128,8 +129,8 @@ std::vector<Shot> driftingGuns(int power, int attack) {
 // The mixed precision is the one the sweep was tuned with.
 engine::Point sweepDirection(float fireClock) {
     const float phase = fireClock * 3.14f;
-    const auto x = static_cast<float>(std::sin(static_cast<double>(phase)) *
-                                      static_cast<double>(0.113f));
+    const auto x =
+        static_cast<float>(std::sin(static_cast<double>(phase)) * static_cast<double>(0.113f));
     return engine::Point{x, 0.993f}.normalized();
 }
 

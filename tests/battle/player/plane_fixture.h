@@ -4,11 +4,14 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/combat_tags.h"
 #include "battle/player_sprite.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/recording_backend.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -73,6 +76,9 @@ protected:
         DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
         loadSheets();
         srand48(7);
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        audio_ = backend.get();
+        engine::AudioEngine::shared().installBackend(std::move(backend));
 
         data_ = CGlobalData::getSingleton();
         data_->resetLevelScore();
@@ -100,9 +106,9 @@ protected:
     }
 
     static void loadSheets() {
-        for (const char* sheet : {"player/Player.plist", "enemy/NPC_Plane.plist",
-                                  "effect/Effect.plist", "item/Item.plist", "bullet/Bullet.plist",
-                                  "UI/UI.plist"}) {
+        for (const char* sheet :
+             {"player/Player.plist", "enemy/NPC_Plane.plist", "effect/Effect.plist",
+              "item/Item.plist", "bullet/Bullet.plist", "UI/UI.plist"}) {
             engine::SpriteFrameCache::shared().addSpriteFrames(sheet);
         }
     }
@@ -170,6 +176,7 @@ protected:
     }
 
     std::string folder_;
+    engine::RecordingAudioBackend* audio_ = nullptr;
     CGlobalData* data_ = nullptr;
     engine::Scene* scene_ = nullptr;
     engine::RefPtr<RecordingBattle> battle_;

@@ -88,10 +88,8 @@ TEST_F(PlayerLife, ProtectionsCancelAHitWithoutAFlash) {
          [](PlaneTest&, CGlobalData* data, CPlayerSprite*&) { data->setUseInvincible(true); }},
         {"level cleared",
          [](PlaneTest&, CGlobalData* data, CPlayerSprite*&) { data->setLevelClear(true); }},
-        {"iron curtain",
-         [](PlaneTest&, CGlobalData*, CPlayerSprite*& plane) {
-             plane->addItem(ITEM_IRON_CURTAIN);
-         }},
+        {"iron curtain", [](PlaneTest&, CGlobalData*,
+                            CPlayerSprite*& plane) { plane->addItem(ITEM_IRON_CURTAIN); }},
         {"auto-fly", [](PlaneTest&, CGlobalData*, CPlayerSprite*& plane) { plane->setAutoFly(); }},
     };
     for (const auto& c : cases) {
@@ -155,9 +153,8 @@ TEST_F(PlayerLife, BanksOneFrameEveryTenthOfASecondAndLevelsOut) {
     EXPECT_EQ(shownFrame(plane), "PC_Plane01_0005.png");
 
     plane->setGravityOffset({0.3f, 0});
-    const char* expected[] = {"PC_Plane01_0006.png", "PC_Plane01_0007.png",
-                              "PC_Plane01_0008.png", "PC_Plane01_0009.png",
-                              "PC_Plane01_0009.png"};
+    const char* expected[] = {"PC_Plane01_0006.png", "PC_Plane01_0007.png", "PC_Plane01_0008.png",
+                              "PC_Plane01_0009.png", "PC_Plane01_0009.png"};
     for (const char* frame : expected) {
         step(6);
         EXPECT_EQ(shownFrame(plane), frame);

@@ -1,6 +1,6 @@
 // Stand-ins for the classes other teams are still building, linked only into the plane's tests
 // until the real ones are on main: a bullet that keeps its motion type and picture and does not
-// move, a battle layer that finds the plane by its tag, and a silent sound facade.
+// move, and a battle layer that finds the plane by its tag.
 
 #include <cstdio>
 
@@ -8,10 +8,6 @@
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
-#include "frontend/music.h"
-#include "stand_ins.h"
-
-int stand_ins::itemSounds = 0;
 
 CBullet* CBullet::createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind) {
     auto* bullet = new CBullet();
@@ -38,8 +34,4 @@ CGameLayer* CGameLayer::create() {
 
 CPlayerSprite* CGameLayer::getPlayer() const {
     return static_cast<CPlayerSprite*>(childByTag(combat_tag::kPlayer));
-}
-
-void Music::playItemEffect() {
-    ++stand_ins::itemSounds;
 }
