@@ -186,7 +186,7 @@ TEST_F(ItemPickUp, EachKindGivesItsEffectPopUpAndSound) {
     int sounds = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        CItemSprite* item = addItem(c.kind, plane_->position());
+        engine::RefPtr<CItemSprite> item = addItem(c.kind, plane_->position());
         step();
         const auto shown = popUps();
         ASSERT_EQ(shown.size(), 1u);
