@@ -66,7 +66,8 @@ engine::Rect pictureBoxOf(const engine::Node* part) {
 
 engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
                         int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithFrameName(frame);
+    engine::Sprite* sprite =
+        frame ? engine::Sprite::createWithFrameName(frame) : engine::Sprite::create();
     sprite->setPosition(position);
     parent->addChild(sprite, zOrder);
     return sprite;

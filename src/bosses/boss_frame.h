@@ -70,7 +70,8 @@ engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAc
 // of the explosion show over a hit part.
 engine::Rect pictureBoxOf(const engine::Node* part);
 
-// A sprite of the named frame, placed at `position` in `parent` with `zOrder`.
+// A sprite of the named frame (an empty sprite for null), placed at `position` in `parent` with
+// `zOrder`.
 engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
                         int zOrder);
 

@@ -1,11 +1,18 @@
 #include "bosses/boss_table.h"
 
 #include "bosses/boss.h"
+#include "bosses/boss_two.h"
 
 BaseBoss* createBossByNumber(int number) {
     switch (number) {
         case 1:
             return CBoss::createBoss(BOSS_FIRST_LEVEL);
+        case 2:
+            return CBossTwo::createBoss();
+        case 8:
+            return Boss8::createBoss();
+        case 14:
+            return Boss14::createBoss();
         default:
             // The gun-turret, twin-gun and drone-carrier bosses (5 to 7, 11 to 13) are not
             // built yet.
