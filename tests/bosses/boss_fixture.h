@@ -106,6 +106,10 @@ protected:
         }
         return found;
     }
+    static std::uint64_t now() { return engine::Director::shared().frameCount(); }
+    static float secondsSince(std::uint64_t frame) {
+        return static_cast<float>(now() - frame) * kFrame;
+    }
     std::vector<Added> bullets() const { return addedWithTag(combat_tag::kEnemyBullet); }
     std::vector<Added> escorts() const { return addedWithTag(combat_tag::kEnemyPlane); }
 

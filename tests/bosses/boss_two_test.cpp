@@ -19,10 +19,6 @@ protected:
     bool reachStage(int stage, float seconds = 15.0f) {
         return advanceUntil(seconds, [&] { return boss_->bossFrame().stage == stage; });
     }
-    float secondsSince(std::uint64_t frame) const {
-        return static_cast<float>(engine::Director::shared().frameCount() - frame) * kFrame;
-    }
-    static std::uint64_t now() { return engine::Director::shared().frameCount(); }
 
     // Frames in which a whole ring of 30 left the boss.
     std::vector<std::uint64_t> ringFrames() const {
