@@ -49,7 +49,6 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
-
     // The value a touch at `worldPoint` stands for.
     float valueAt(Point worldPoint) const;
 
