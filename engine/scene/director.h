@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace engine {
 
+class Layer;
+class LayerEventList;
 class Scene;
 
 // What draws the director's frames; the rendering module attaches one. For each drawn frame the
@@ -146,6 +149,10 @@ private:
     void leaveAllScenes();
     void endEverything();
     void deliverInput();
+    void moveToBackground(bool background);
+    void deliverToGame(const InputEvent& event);
+    // To each layer on the list, in its order, while it stays on it; each held meanwhile.
+    static void deliverToLayers(LayerEventList& list, const std::function<void(Layer&)>& deliver);
     void queue(InputKind kind, Point location = {}, int id = 0, Acceleration acceleration = {});
 
     Size designSize_ = kDefaultDesignSize;
