@@ -107,7 +107,6 @@ public:
     // Draws the current frame through the renderer (also done by step()).
     void drawFrame();
     void setFrameRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
-    FrameRenderer* frameRenderer() const { return renderer_; }
 
     // ----- input, queued and delivered at the start of the next frame (design points) -----
     void injectTouchDown(Point location, int id = 0);
