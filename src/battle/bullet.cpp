@@ -40,11 +40,6 @@ void CBullet::removeSelf() {
     state_ = kRemoving;
 }
 
-void CBullet::onEnter() {
-    startPos_ = position();
-    Sprite::onEnter();
-}
-
 // ----- looks -----
 
 void CBullet::buildLook(BULLET_KINDS kind) {

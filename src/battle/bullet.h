@@ -31,7 +31,10 @@ public:
     // The current homing target, or null.
     engine::Node* getTarget() const { return target_.get(); }
 
-    void onEnter() override;
+    void onEnter() override {
+        startPos_ = position();
+        Sprite::onEnter();
+    }
 
 private:
     enum State { kNew = 0, kFlying = 1, kExploding = 2, kRemoving = 3 };
