@@ -47,25 +47,31 @@ void CBullet::buildLook(BULLET_KINDS kind) {
     // their own look to any type.
     switch (data_.type) {
         case 4:
-            return createFireBall(kind);
+            createFireBall(kind);
+            break;
         case 5:
-            return createTrackRocket(kind);
+            createTrackRocket(kind);
+            break;
         case 6:
-            return createSuperGun(kind);
+            createSuperGun(kind);
+            break;
         case 7:
-            return createLaser(kind);
+            createLaser(kind);
+            break;
         case 8:
-            return createThunderBall(kind);
+            createThunderBall(kind);
+            break;
         default:
+            if (data_.type == 10 || kind == 11) {
+                createSinBall(kind);
+            } else if (data_.type == 12 || kind == 13) {
+                createCrescentBullet(kind);
+            } else {
+                createSprite(kind);
+            }
             break;
     }
-    if (data_.type == 10 || kind == 11) {
-        createSinBall(kind);
-    } else if (data_.type == 12 || kind == 13) {
-        createCrescentBullet(kind);
-    } else {
-        createSprite(kind);
-    }
+    state_ = kFlying;
 }
 
 void CBullet::startLook(const char* firstFrame) {
@@ -91,13 +97,11 @@ void CBullet::createSprite(BULLET_KINDS kind) {
     std::snprintf(name, sizeof name, "Bullet_%02d_01.png", kind + 1);
     startLook(name);
     turnTowardDirection();
-    state_ = kFlying;
 }
 
 void CBullet::createFireBall(BULLET_KINDS kind) {
     startLook("Bullet_05_01.png");
     animateKind(kind);
-    state_ = kFlying;
 }
 
 void CBullet::createTrackRocket(BULLET_KINDS kind) {
@@ -110,20 +114,17 @@ void CBullet::createTrackRocket(BULLET_KINDS kind) {
         effectSprite_ = engine::Sprite::create();
         addChild(effectSprite_);
     }
-    state_ = kFlying;
 }
 
 void CBullet::createSuperGun(BULLET_KINDS kind) {
     startLook("Bullet_07_01.png");
     animateKind(kind);
-    state_ = kFlying;
 }
 
 void CBullet::createLaser(BULLET_KINDS kind) {
     startLook("Bullet_08_01.png");
     animateKind(kind);
     turnTowardDirection();
-    state_ = kFlying;
 }
 
 void CBullet::createThunderBall(BULLET_KINDS kind) {
@@ -132,18 +133,15 @@ void CBullet::createThunderBall(BULLET_KINDS kind) {
     setRotation(180.0f);
     setScale(0.3f);
     runAction(engine::ScaleTo::create(kGrowSeconds, 1.0f));
-    state_ = kFlying;
 }
 
 void CBullet::createSinBall(BULLET_KINDS) {
     startLook("Bullet_11_01.png");
-    state_ = kFlying;
 }
 
 void CBullet::createCrescentBullet(BULLET_KINDS) {
     startLook("Bullet_13_01.png");
     setRotation(static_cast<float>(randomUnit() * 360.0));
-    state_ = kFlying;
 }
 
 // ----- the frame -----
