@@ -108,35 +108,37 @@ TEST_F(BulletHitTest, AShotDownRocketFliesOnAtZeroThenExplodesAndGoes) {
 }
 
 TEST_F(BulletHitTest, EnemyBulletsHitALivingPlaneOnly) {
-    CBullet* shot = add(bullet(combat_tag::kEnemyBullet, 2, {240, 200}, {0, -1}, 0, 3, 17), 30);
+    const engine::Point at = plane()->position();
+    CBullet* shot = add(bullet(combat_tag::kEnemyBullet, 2, at, {0, -1}, 0, 3, 17), 30);
     step();
-    EXPECT_EQ(stand_in::damageTaken(plane()), 17);
+    EXPECT_LT(planeHealth(), 1.0f);
     EXPECT_FALSE(shot->isCheck());
-    stand_in::setDead(plane(), true);
-    CBullet* passing = add(bullet(combat_tag::kEnemyBullet, 2, {240, 200}, {0, -1}, 0, 3, 17), 30);
+    killPlane();
+    CBullet* passing = add(bullet(combat_tag::kEnemyBullet, 2, at, {0, -1}, 0, 3, 17), 30);
     step(3);
-    EXPECT_EQ(stand_in::hitsTaken(plane()), 1);
-    EXPECT_TRUE(passing->isCheck());
+    EXPECT_TRUE(passing->isCheck()) << "it flies through the dead plane";
 }
 
 TEST_F(BulletHitTest, TheShieldTurnsBackBulletsFromAboveWithinReach) {
-    stand_in::setShield(plane(), true);  // the plane is at (240, 200)
+    const engine::Point planeAt = plane()->position();
+    plane()->addItem(ITEM_SHIELD_TAKEN);
     const struct {
-        engine::Point at;
+        engine::Point offset;  // from the plane
         int type;
         bool reflected;
     } cases[] = {
-        {{240, 199}, 2, false},  // below the plane's centre
-        {{240, 263.5f}, 0, true},  {{270, 230}, 7, true},
-        {{240, 264.5f}, 2, false}, {{200, 220}, 5, true},  // a rocket too, which leaves the targets
+        {{0, -1}, 2, false},  // below the plane's centre
+        {{0, 63.5f}, 0, true},  {{30, 30}, 7, true},
+        {{0, 64.5f}, 2, false}, {{45, 15}, 5, true},  // a rocket too, which leaves the targets
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
-        CBullet* shot = add(bullet(combat_tag::kEnemyBullet, c.type, c.at, {0, -1}, 0, c.type), 30);
+        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
+        CBullet* shot = add(
+            bullet(combat_tag::kEnemyBullet, c.type, planeAt + c.offset, {0, -1}, 0, c.type), 30);
         step();
         EXPECT_EQ(shot->tag(), c.reflected ? combat_tag::kPlayerBullet : combat_tag::kEnemyBullet);
         if (c.reflected) {
-            const engine::Point away = (c.at - plane()->position()).normalized();
+            const engine::Point away = c.offset.normalized();
             EXPECT_NEAR(shot->getData().dir.x, away.x, 1e-5);
             EXPECT_NEAR(shot->getData().dir.y, away.y, 1e-5);
             EXPECT_FALSE(layer_->targets()->contains(shot));
@@ -146,22 +148,29 @@ TEST_F(BulletHitTest, TheShieldTurnsBackBulletsFromAboveWithinReach) {
 }
 
 TEST_F(BulletHitTest, AReflectedBulletStillHurtsThePlaneThenHitsEnemies) {
-    stand_in::setShield(plane(), true);
+    const engine::Point planeAt = plane()->position();
+    plane()->addItem(ITEM_SHIELD_TAKEN);
     // Overlapping the plane as it is turned back: the plane still takes the hit.
-    CBullet* close = add(bullet(combat_tag::kEnemyBullet, 2, {240, 205}, {0, -1}, 0, 3, 9), 30);
+    CBullet* close = add(
+        bullet(combat_tag::kEnemyBullet, 2, planeAt + engine::Point{0, 5}, {0, -1}, 0, 3, 9), 30);
     step();
     EXPECT_EQ(close->tag(), combat_tag::kPlayerBullet);
-    EXPECT_EQ(stand_in::damageTaken(plane()), 9);
     EXPECT_FALSE(close->isCheck());
-    // Clear of the plane, it flies back up into an enemy and fills the gauge.
-    FakeTarget* enemy = add(FakeTarget::make(combat_tag::kEnemyPlane, {240, 320}), 31);
-    CBullet* far = add(bullet(combat_tag::kEnemyBullet, 2, {240, 240}, {0, -1}, 300, 3, 9), 30);
+    const float hurt = planeHealth();
+    EXPECT_LT(hurt, 1.0f);
+    // Clear of the plane, it flies back along the line it came in on, into an enemy, and
+    // fills the gauge.
+    CBullet* far = add(bullet(combat_tag::kEnemyBullet, 2, planeAt + engine::Point{30, 40},
+                              {-0.6f, -0.8f}, 300, 3, 9),
+                       30);
+    FakeTarget* enemy =
+        add(FakeTarget::make(combat_tag::kEnemyPlane, planeAt + engine::Point{117, 156}), 31);
     step();
     ASSERT_EQ(far->tag(), combat_tag::kPlayerBullet);
-    step(20);
+    step(40);
     EXPECT_EQ(enemy->damageTaken, 9);
     EXPECT_NEAR(game().getBombPercentage(), 0.3f, 1e-5);
-    EXPECT_EQ(stand_in::hitsTaken(plane()), 1);
+    EXPECT_FLOAT_EQ(planeHealth(), hurt) << "the plane was hit once";
 }
 
 }  // namespace

@@ -113,10 +113,11 @@ TEST_F(HomingTest, ABossTakenAsTargetIsKeptButNotChased) {
 }
 
 TEST_F(HomingTest, EnemyRocketChasesAt120DegreesASecondForFourSecondsThenAt6) {
-    // Slow and far from the plane at (240, 200), so that it does not reach it.
-    CBullet* rocket = add(bullet(combat_tag::kEnemyBullet, 5, {240, 750}, {1, 0}, 20, 5), 30);
+    CPlayerSprite* chased = plane();
+    // Slow and far from the plane, so that it does not reach it.
+    CBullet* rocket = add(bullet(combat_tag::kEnemyBullet, 5, {400, 750}, {1, 0}, 20, 5), 30);
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 2, 1e-3);
-    EXPECT_EQ(rocket->getTarget(), plane());
+    EXPECT_EQ(rocket->getTarget(), chased);
     step(228);
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 2, 1e-3) << "230 frames of chase";
     step(18);
@@ -124,24 +125,26 @@ TEST_F(HomingTest, EnemyRocketChasesAt120DegreesASecondForFourSecondsThenAt6) {
 }
 
 TEST_F(HomingTest, EnemyRocketDropsADeadPlaneAndResumesItsChaseClockLater) {
-    CBullet* rocket = add(bullet(combat_tag::kEnemyBullet, 5, {240, 750}, {1, 0}, 20, 5), 30);
+    plane();
+    CBullet* rocket = add(bullet(combat_tag::kEnemyBullet, 5, {400, 750}, {1, 0}, 20, 5), 30);
     step(60);
-    stand_in::setDead(plane(), true);
+    killPlane();
     step();
     EXPECT_EQ(rocket->getTarget(), nullptr);
     const float heading = rocket->rotation();
     step(60);
     EXPECT_FLOAT_EQ(rocket->rotation(), heading) << "straight on while the plane is dead";
-    stand_in::setDead(plane(), false);
+    CPlayerSprite* next = newPlane();
     step(169);  // 61 + 169 = 230 frames of chase
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 2, 1e-3);
     step(18);  // 250
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 0.1, 1e-3);
-    EXPECT_EQ(rocket->getTarget(), plane());
+    EXPECT_EQ(rocket->getTarget(), next);
 }
 
 TEST_F(HomingTest, ThunderBallSteersForFourSecondsOnly) {
-    CBullet* ball = add(bullet(combat_tag::kEnemyBullet, 8, {240, 750}, {1, 0}, 20, 8), 30);
+    plane();
+    CBullet* ball = add(bullet(combat_tag::kEnemyBullet, 8, {400, 750}, {1, 0}, 20, 8), 30);
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(ball)), 1, 1e-3);
     step(235);
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(ball)), 1, 1e-3);
@@ -150,11 +153,11 @@ TEST_F(HomingTest, ThunderBallSteersForFourSecondsOnly) {
 }
 
 TEST_F(HomingTest, ThunderBallWithoutALivingPlaneFliesStraight) {
-    stand_in::setDead(plane(), true);
-    CBullet* ball = add(bullet(combat_tag::kEnemyBullet, 8, {240, 750}, {1, 0}, 20, 8), 30);
+    killPlane();
+    CBullet* ball = add(bullet(combat_tag::kEnemyBullet, 8, {400, 750}, {1, 0}, 20, 8), 30);
     step(20);
     EXPECT_FLOAT_EQ(ball->rotation(), 180);
-    EXPECT_NEAR(ball->position().x, 240 + 20 * 20 * kFrame, 1e-3);
+    EXPECT_NEAR(ball->position().x, 400 + 20 * 20 * kFrame, 1e-3);
 }
 
 }  // namespace

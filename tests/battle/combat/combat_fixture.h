@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "battle/bullet.h"
@@ -12,6 +13,8 @@
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/recording_backend.h"
 #include "engine/base/auto_release_pool.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -21,6 +24,9 @@
 #include "engine/storage/settings_store.h"
 #include "stand_ins/stand_in_battle.h"
 #include "state/global_data.h"
+#include "store/db_util.h"
+#include "store/plane_list.h"
+#include "store/user_info_bean.h"
 #include "vorlenk/build_config.h"
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -65,10 +71,14 @@ public:
     int damageTaken = 0;
 };
 
-// A running scene with the battle's sheets in the frame cache, a fresh game state folder and a
-// seeded random source. battle() opens a battle layer with a plane at (240, 200).
+// A running scene with the battle's sheets in the frame cache, a fresh data folder with a
+// first-run save file, sound into a recording backend and a seeded random source. battle()
+// opens a battle layer; plane() is the player's plane in it, flying, past its protection and
+// parked in the top-left corner, where its own fire leaves the screen at once.
 class CombatTest : public ::testing::Test {
 protected:
+    static constexpr engine::Point kPlaneSpot{40, 600};
+
     void SetUp() override {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vorlenk-combat-XXXXXX").string();
@@ -76,9 +86,17 @@ protected:
         folder_ = pattern;
         engine::FileUtils::setWritablePath(folder_);
         engine::SettingsStore::resetShared();
+        DBUtil::closeDB();
+        DBPATH.clear();
+        ASSERT_EQ(DBUtil::initDB(), 0);
+        DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
+        DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        audio_ = backend.get();
+        engine::AudioEngine::shared().installBackend(std::move(backend));
         engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
         for (const char* sheet : {"bullet/Bullet", "effect/Effect", "enemy/NPC_Plane", "army/Army",
-                                  "UI/UI", "item/Item"}) {
+                                  "UI/UI", "item/Item", "player/Player"}) {
             ASSERT_GT(
                 engine::SpriteFrameCache::shared().addSpriteFrames(std::string(sheet) + ".plist"),
                 0)
@@ -94,6 +112,8 @@ protected:
     void TearDown() override {
         engine::Director::shared().reset();
         stand_in::reset();
+        DBUtil::closeDB();
+        DBPATH.clear();
         engine::SettingsStore::resetShared();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -110,17 +130,34 @@ protected:
         if (!layer_) {
             layer_ = stand_in::makeBattle();
             scene_->addChild(layer_);
-            plane_ = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
-            plane_->setPosition({240, 200});
-            layer_->addChild(plane_, 42);
-            stand_in::setPlayer(layer_, plane_);
         }
         return layer_;
     }
     CPlayerSprite* plane() {
-        battle();
+        if (!plane_) {
+            plane_ = newPlane();
+            step(62);  // the entry flight
+            plane_->setTargetPoint(kPlaneSpot);
+            step(120);  // there, and the protection of its first 3 s is over
+            EXPECT_EQ(plane_->position(), kPlaneSpot);
+        }
         return plane_;
     }
+    // A new plane, as the battle layer brings one after a lost life.
+    CPlayerSprite* newPlane() {
+        if (plane_) {
+            plane_->removeFromParent();
+        }
+        plane_ = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
+        battle()->addChild(plane_, 42);
+        stand_in::setPlayer(layer_, plane_);
+        return plane_;
+    }
+    void killPlane() {
+        plane()->underAttack(100000);
+        ASSERT_TRUE(plane_->isDead());
+    }
+    float planeHealth() { return plane()->getHPPercentage(); }
     // Adds a node to the battle, routed by its tag.
     template <class T>
     T* add(T* node, int zOrder) {
@@ -140,6 +177,7 @@ protected:
         return made;
     }
 
+    engine::RecordingAudioBackend* audio_ = nullptr;
     engine::Scene* scene_ = nullptr;
     CGameLayer* layer_ = nullptr;
     CPlayerSprite* plane_ = nullptr;

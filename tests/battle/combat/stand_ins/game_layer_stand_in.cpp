@@ -3,7 +3,6 @@
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
-#include "battle/player_sprite.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/sprites/sprite_batch.h"
 #include "stand_in_battle.h"
@@ -98,7 +97,7 @@ void setPlayer(CGameLayer* layer, CPlayerSprite* plane) {
     battles()[layer].player = plane;
 }
 
-void resetBattles() {
+void reset() {
     battles().clear();
     g_GameLayer = nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for the battle layer, the player's plane, the pop-ups, the pick-ups and the sound
-// facade, until their owners' classes are on main. Tests reach their state through here.
+// A stand-in for the battle layer until its owner's class is on main. Tests reach its state
+// through here.
 
 namespace engine {
 class Node;
@@ -15,15 +15,10 @@ namespace stand_in {
 CGameLayer* makeBattle();
 // Adds a node to the battle the way the layer's routing does.
 void route(CGameLayer* layer, engine::Node* node, int zOrder);
+// The plane that getPlayer() hands out.
 void setPlayer(CGameLayer* layer, CPlayerSprite* plane);
 
-void setDead(CPlayerSprite* plane, bool dead);
-void setShield(CPlayerSprite* plane, bool up);
-// Damage the plane took, every hit counted.
-int damageTaken(CPlayerSprite* plane);
-int hitsTaken(CPlayerSprite* plane);
-
-// Forgets every stand-in's state (the fixture's tear-down).
+// Forgets every battle (the fixture's tear-down).
 void reset();
 
 }  // namespace stand_in
