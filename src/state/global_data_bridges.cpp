@@ -44,7 +44,11 @@ UserInfoBean* CGlobalData::shareUserInfo() {
     static UserInfoBean* const record = [] {
         auto* bean = new UserInfoBean();
         if (DBUtil::getUserInfoFromDB(bean) != 0) {
-            ENGINE_LOGW(kLogTag, "the save file holds no player record yet");
+            ENGINE_LOGW(kLogTag,
+                        bean->readFailed()
+                            ? "the player record cannot be read from the save file now; it is "
+                              "read again before anything is written to it"
+                            : "the save file holds no player record yet");
         }
         return bean;
     }();

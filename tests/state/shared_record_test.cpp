@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "save_file_fixture.h"
+#include "store/save_file_lock.h"
 
 namespace {
 
@@ -20,6 +21,24 @@ TEST_F(PlaneBridges, TheSharedRecordIsLoadedOnceAndShared) {
     ASSERT_NE(planes, nullptr);
     EXPECT_TRUE(planes->empty());
     EXPECT_EQ(CGlobalData::shareAllPlaneInfo(), planes);
+}
+
+// Another process holds the save file while the game starts and lets go before the first
+// reward: the credit computed from the unread record must not replace the real balance.
+TEST_F(PlaneBridges, ASaveLockedAtTheStartCostsNoMoney) {
+    ASSERT_EQ(DBUtil::insertUserInfoToDB(2, 2, 4321, 1000, 1, "1"), 0);
+    DBUtil::closeDB();
+    auto lock = std::make_unique<SaveFileLock>(DBPATH);
+    UserInfoBean* record = CGlobalData::shareUserInfo();
+    EXPECT_EQ(record->getgoldValue(), 0);
+    lock.reset();
+
+    EXPECT_EQ(record->updategoldValue(record->getgoldValue() + 10), 1);
+    EXPECT_EQ(record->getgoldValue(), 4321);
+    EXPECT_EQ(record->updategoldValue(record->getgoldValue() + 10), 0);
+    UserInfoBean reread;
+    ASSERT_EQ(DBUtil::getUserInfoFromDB(&reread), 0);
+    EXPECT_EQ(reread.getgoldValue(), 4331);
 }
 
 }  // namespace
