@@ -92,7 +92,8 @@ TEST(PropertyList, ReadsNestedValuesAndBraceTexts) {
     float a, b;
     EXPECT_TRUE(engine::parseBracePair("{-1.5, 2}", a, b));
     EXPECT_EQ(a, -1.5f);
-    for (const char* bad : {"", "{1}", "{1,2,3}", "{x,2}"}) {
+    // A frame's corners go to the renderer: an edited sheet's NaN or infinity is malformed.
+    for (const char* bad : {"", "{1}", "{1,2,3}", "{x,2}", "{nan,2}", "{1,inf}", "{1,-1e39}"}) {
         EXPECT_FALSE(engine::parseBracePair(bad, a, b)) << bad;
     }
     EXPECT_FALSE(engine::parsePropertyList("<plist><dict><key>a</key></dict>"));
