@@ -15,6 +15,7 @@ namespace engine {
 class BitmapLabel : public Node {
 public:
     static BitmapLabel* create(const std::string& text, const std::string& fontFile);
+    using Node::init;
     bool init(const std::string& text, const std::string& fontFile);
 
     const std::string& string() const { return text_; }
@@ -43,6 +44,7 @@ class AtlasLabel : public Node {
 public:
     static AtlasLabel* create(const std::string& text, const std::string& atlasFile, int cellWidth,
                               int cellHeight, int firstCode);
+    using Node::init;
     bool init(const std::string& text, const std::string& atlasFile, int cellWidth, int cellHeight,
               int firstCode);
 
@@ -69,6 +71,7 @@ private:
 class TtfLabel : public Node {
 public:
     static TtfLabel* create(const std::string& text, const std::string& fontName, int fontSize);
+    using Node::init;
     bool init(const std::string& text, const std::string& fontName, int fontSize);
 
     const std::string& string() const { return text_; }
