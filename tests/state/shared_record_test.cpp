@@ -23,6 +23,20 @@ TEST_F(PlaneBridges, TheSharedRecordIsLoadedOnceAndShared) {
     EXPECT_EQ(CGlobalData::shareAllPlaneInfo(), planes);
 }
 
+// The game reaches the state only through the singleton, made on first use after the main menu
+// has loaded the shared record and plane list.
+TEST_F(PlaneBridges, TheSingletonIsMadeOnceFromTheLoadedRecords) {
+    createSave("3", {{5, 5, 5, 5}, {6, 6, 6, 6}, {11, 12, 13, 14}});
+    CGlobalData* state = CGlobalData::getSingleton();
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(engine::SettingsStore::shared().getBool("isExisted"));
+    expectLevels(*state, {11, 12, 13, 14});
+
+    state->addRocket(7);
+    EXPECT_EQ(CGlobalData::getSingleton(), state);
+    EXPECT_EQ(CGlobalData::getSingleton()->getRocket(), 7);
+}
+
 // Another process holds the save file while the game starts and lets go before the first
 // reward: the credit computed from the unread record must not replace the real balance.
 TEST_F(PlaneBridges, ASaveLockedAtTheStartCostsNoMoney) {
