@@ -1,6 +1,7 @@
 #include "engine/render/bitmap_font.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -55,33 +56,37 @@ Pairs readPairs(const std::string& line, size_t start) {
 // an infinity would carry it into the geometry handed to the renderer.
 enum class Read { Absent, Number, Malformed };
 
-Read readNumber(const Pairs& pairs, const char* key, float& out) {
+// The number under a key when it lies in [lowest, highest] (NaN does not).
+Read readInRange(const Pairs& pairs, const char* key, double lowest, double highest, double& out) {
     auto found = pairs.find(key);
     if (found == pairs.end()) {
         return Read::Absent;
     }
     char* end = nullptr;
-    const float value = std::strtof(found->second.c_str(), &end);
-    if (end == found->second.c_str() || !std::isfinite(value)) {
+    out = std::strtod(found->second.c_str(), &end);
+    if (end == found->second.c_str() || !(out >= lowest && out <= highest)) {
         return Read::Malformed;
     }
-    out = value;
     return Read::Number;
+}
+
+Read readNumber(const Pairs& pairs, const char* key, float& out) {
+    double value = 0;
+    const Read read = readInRange(pairs, key, -FLT_MAX, FLT_MAX, value);
+    if (read == Read::Number) {
+        out = static_cast<float>(value);
+    }
+    return read;
 }
 
 // A character code: a number in int's range, of which the whole part counts.
 Read readCode(const Pairs& pairs, const char* key, int& out) {
-    auto found = pairs.find(key);
-    if (found == pairs.end()) {
-        return Read::Absent;
+    double value = 0;
+    const Read read = readInRange(pairs, key, INT_MIN, std::nextafter(INT_MAX + 1.0, 0.0), value);
+    if (read == Read::Number) {
+        out = static_cast<int>(value);
     }
-    char* end = nullptr;
-    const double value = std::strtod(found->second.c_str(), &end);
-    if (end == found->second.c_str() || !(value > INT_MIN - 1.0 && value < INT_MAX + 1.0)) {
-        return Read::Malformed;
-    }
-    out = static_cast<int>(value);
-    return Read::Number;
+    return read;
 }
 
 bool present(Read read) {
