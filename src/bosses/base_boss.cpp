@@ -1,0 +1,13 @@
+#include "bosses/base_boss.h"
+
+#include "bosses/boss_frame.h"
+#include "state/global_data.h"
+
+void BaseBoss::died() {
+    CGlobalData* data = CGlobalData::getSingleton();
+    if (data->getCurLevelData().levelId == boss_frame::kEndlessLevelId) {
+        data->resetEndlessData();
+    } else {
+        data->setLevelClear(true);
+    }
+}

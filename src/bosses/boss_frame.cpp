@@ -1,0 +1,215 @@
+#include "bosses/boss_frame.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "battle/bullet.h"
+#include "battle/combat_tags.h"
+#include "battle/enemy_sprite.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/frame_animation.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/sprite.h"
+#include "frontend/music.h"
+#include "state/global_data.h"
+#include "state/random_unit.h"
+
+namespace boss_frame {
+
+namespace {
+
+constexpr int kMostExplosionFrames = 32;
+constexpr float kExplosionFrameDelay = 0.066f;
+constexpr float kShowMoveSeconds = 0.1f;
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kEscortSeconds = 3.0f;
+constexpr float kEscortSpawnTime = 4.0f;
+constexpr int kEscortKinds = 4;
+constexpr int kEscortRoutes = 15;
+constexpr engine::Rgb kFlashColour{255, 0, 0};
+
+}  // namespace
+
+engine::Animate* explosionAnimate(const char* prefix) {
+    std::vector<engine::SpriteFramePtr> frames;
+    char name[64];
+    for (int number = 1; number <= kMostExplosionFrames; ++number) {
+        std::snprintf(name, sizeof name, "%s_%02d.png", prefix, number);
+        engine::SpriteFramePtr frame = engine::SpriteFrameCache::shared().frameByName(name);
+        if (!frame) {
+            break;
+        }
+        frames.push_back(std::move(frame));
+    }
+    return engine::Animate::create(
+        engine::Animation::create(std::move(frames), kExplosionFrameDelay, true));
+}
+
+engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAction* end) {
+    std::vector<engine::TimedAction*> steps{explosionAnimate("Explode03")};
+    for (int play = 1; play < plays; ++play) {
+        const float x = area.origin.x + static_cast<float>(randomUnit()) * area.size.width;
+        const float y = area.origin.y + static_cast<float>(randomUnit()) * area.size.height * 0.5f;
+        steps.push_back(engine::MoveTo::create(kShowMoveSeconds, {x, y}));
+        steps.push_back(explosionAnimate("Explode03"));
+    }
+    steps.push_back(end);
+    return engine::Sequence::create(steps);
+}
+
+engine::Rect pictureBoxOf(const engine::Node* part) {
+    const engine::Size size = part->contentSize();
+    return {part->position() - engine::Point{size.width, size.height} * 0.5f, size};
+}
+
+engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
+                        int zOrder) {
+    engine::Sprite* sprite = engine::Sprite::createWithFrameName(frame);
+    sprite->setPosition(position);
+    parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+engine::Rect partBoxInLayer(const engine::Node* boss, const engine::Node* part) {
+    if (part == nullptr) {
+        return {};
+    }
+    engine::Rect box = part->boundingBox();
+    const engine::Size size = boss->contentSize();
+    box.origin += boss->position() - engine::Point{size.width, size.height} * 0.5f;
+    return box;
+}
+
+engine::Point toLayer(const engine::Node* boss, engine::Point local) {
+    return boss->nodeToParentTransform().apply(local);
+}
+
+engine::Point playerPosition(const engine::Node* boss, engine::Point fallback) {
+    const engine::Node* layer = boss->parent();
+    const engine::Node* player = layer ? layer->childByTag(combat_tag::kPlayer) : nullptr;
+    return player ? player->position() : fallback;
+}
+
+engine::Point turnedClockwise(engine::Point direction, float degrees) {
+    return direction.rotatedBy(-engine::degreesToRadians(degrees));
+}
+
+BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage) {
+    BULLET_DATA data;
+    data.type = type;
+    data.speed = speed;
+    data.dir = dir;
+    data.damage = damage;
+    return data;
+}
+
+void fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
+                engine::Point position, int zOrder) {
+    engine::Node* layer = boss->parent();
+    if (layer == nullptr) {
+        return;
+    }
+    CBullet* bullet = CBullet::createBullet(combat_tag::kEnemyBullet, data, kind);
+    bullet->setPosition(position);
+    layer->addChild(bullet, zOrder);
+}
+
+}  // namespace boss_frame
+
+using namespace boss_frame;
+
+void BossFrame::startCommon() {
+    Music::playWarnEffect();
+    winSize = engine::Director::shared().winSize();
+    frameCache = &engine::SpriteFrameCache::shared();
+    status = kStatusCreated;
+}
+
+void BossFrame::enterTail(const engine::Node* body) {
+    baseColor = body->colour();
+    flashTime = 0.0f;
+    isColorNormal = true;
+    stage = kStageEntering;
+    Music::playBoss_1_BgMusic();
+}
+
+int BossFrame::stageHp(int missionHp, int endlessBase) const {
+    CGlobalData* data = CGlobalData::getSingleton();
+    if (data->getCurLevelData().levelId != kEndlessLevelId) {
+        return missionHp;
+    }
+    const float growth = static_cast<float>(data->getEndlessNum()) * 0.4f + 1.0f;
+    return static_cast<int>(growth * static_cast<float>(endlessBase));
+}
+
+bool BossFrame::takeHit(int damage, std::initializer_list<engine::Node*> flashing) {
+    if (!isFightStage(stage)) {
+        return false;
+    }
+    if (isColorNormal && flashing.size() > 0) {
+        for (engine::Node* sprite : flashing) {
+            sprite->setColour(kFlashColour);
+        }
+        isColorNormal = false;
+    }
+    hp -= damage;
+    return hp <= 0;
+}
+
+void BossFrame::updateFlash(float dt, std::initializer_list<engine::Node*> flashing) {
+    if (isColorNormal) {
+        return;
+    }
+    flashTime += dt;
+    if (flashTime > kFlashSeconds) {
+        flashTime = 0.0f;
+        for (engine::Node* sprite : flashing) {
+            sprite->setColour(baseColor);
+        }
+        isColorNormal = true;
+    }
+}
+
+void BossFrame::restoreColour(std::initializer_list<engine::Node*> flashing) const {
+    if (isColorNormal) {
+        return;
+    }
+    for (engine::Node* sprite : flashing) {
+        sprite->setColour(baseColor);
+    }
+}
+
+void BossFrame::updateEscorts(float dt) {
+    escortTime += dt;
+    if (escortTime <= kEscortSeconds) {
+        return;
+    }
+    escortTime = 0.0f;
+    engine::Node* layer = boss_->parent();
+    if (layer == nullptr) {
+        return;
+    }
+    // The draw order matters for a seeded run: kind, route, then the route's own start draw.
+    FLY_DATA escort;
+    escort.kind = static_cast<int>(randomUnit() * kEscortKinds);
+    escort.time = kEscortSpawnTime;
+    escort.attitude = static_cast<int>(randomUnit() * kEscortRoutes);
+    escort.startPos = CGlobalData::getPosByFlyAttitude(escort.attitude);
+    const auto kind = static_cast<ENEMY_KINDS>(escort.kind);
+    layer->addChild(CEnemySprite::createEnemy(kind, escort, WEAPON_AIMED_SHOT), kEscortZOrder);
+    CGlobalData::getSingleton()->addAirScore(kind);
+}
+
+void BossFrame::shrinkIfDying() {
+    if (status == kStatusDying) {
+        boss_->runAction(engine::ScaleTo::create(10.0f, 0.5f));
+    }
+}
+
+void BossFrame::hideAndDie(engine::TimedAction* removal) {
+    boss_->setVisible(false);
+    boss_->runAction(engine::Sequence::create({engine::Delay::create(1.0f), removal}));
+    boss_->died();
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "battle/bullet_data.h"
+#include "bosses/base_boss.h"
+#include "engine/actions/interval_actions.h"
+#include "engine/math/geometry.h"
+
+namespace engine {
+class Animate;
+class Node;
+class Sprite;
+class SpriteFrameCache;
+}  // namespace engine
+
+// The frame that every boss repeats, built once. A boss class holds a BossFrame by value (its
+// common fields and steps) and calls the free helpers below for its pictures, shots and shows:
+//
+//   createBoss():    new boss; frame.start(boss) (warning sound, window size, frame cache,
+//                    status 2, bossUpdate every frame); tag combat_tag::kBoss; auto-released.
+//   onEnter():       build the sprites (addPart), frame.hp = frame.stageHp(mission, endless),
+//                    place, run the entry ending in bossCallback(), frame.enterTail(body),
+//                    then Node::onEnter(). onExit(): removeAllChildren(true), Node::onExit().
+//   bossUpdate(dt):  the stage's own fire, then frame.updateFlash(dt, {flashing sprites}),
+//                    then frame.updateEscorts(dt).
+//   underAttack(d):  if (frame.takeHit(d, {flashing sprites})) start the next transition, or
+//                    the death: stage 11, status 7, stopAllActions(), runEffect().
+//   isCheck():       boss_frame::isFightStage(frame.stage).
+//   runEffect():     frame.restoreColour(...); effectSprite->runAction(explosionShow(...));
+//                    frame.shrinkIfDying().
+//   effectCallback() in stage 11: frame.finishDeath(), which hides the boss, removes it 1 s
+//                    later through its removeSelf() and calls died() at once.
+namespace boss_frame {
+
+// Life status; only the explosion show reads it (it shrinks a dying boss).
+constexpr int kStatusCreated = 2;
+constexpr int kStatusFighting = 6;
+constexpr int kStatusDying = 7;
+constexpr int kStatusRemoved = 9;
+
+// Fight stages are even; hits count only in them.
+constexpr int kStageEntering = 1;
+constexpr int kStageFirstFight = 2;
+constexpr int kStageFirstTransition = 3;
+constexpr int kStageSecondFight = 4;
+constexpr int kStageSecondTransition = 5;
+constexpr int kStageThirdFight = 6;
+constexpr int kStageDying = 11;
+
+constexpr int kBossZOrder = 34;
+constexpr int kEscortZOrder = 31;
+constexpr int kEndlessLevelId = 16;
+
+inline bool isFightStage(int stage) {
+    return stage == kStageFirstFight || stage == kStageSecondFight || stage == kStageThirdFight;
+}
+
+// The frame animation of "<prefix>_01.png", "_02.png" ... up to 32, ending at the first frame
+// the cache lacks (no frames: an animation of 0 s), 0.066 s per frame; the sprite shows its
+// earlier frame again afterwards.
+engine::Animate* explosionAnimate(const char* prefix);
+
+// The explosion show for an effect sprite: `plays` plays of the "Explode03" animation, with a
+// 0.1 s move to a random point of the lower half of `area` (in the effect sprite's parent space)
+// before each play but the first, then `end`. Every point is drawn now.
+engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAction* end);
+
+// The box of a part's picture in its parent's space (its position less half its size), the area
+// of the explosion show over a hit part.
+engine::Rect pictureBoxOf(const engine::Node* part);
+
+// A sprite of the named frame, placed at `position` in `parent` with `zOrder`.
+engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
+                        int zOrder);
+
+// A part's bounding box moved from the boss's own space into the battle layer's, ignoring the
+// boss's scale (every fight stage is at full size); the empty rectangle for no part.
+engine::Rect partBoxInLayer(const engine::Node* boss, const engine::Node* part);
+
+// The point of the boss's space `local` in the battle layer's space.
+engine::Point toLayer(const engine::Node* boss, engine::Point local);
+
+// Where the player's plane is: the first child of the battle layer tagged as the player;
+// `fallback` when there is none.
+engine::Point playerPosition(const engine::Node* boss, engine::Point fallback = {});
+
+// `direction` turned clockwise on screen by `degrees` (anticlockwise for negative degrees).
+engine::Point turnedClockwise(engine::Point direction, float degrees);
+
+BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
+
+// An enemy bullet at `position` (battle layer space), added to the boss's parent with `zOrder`.
+void fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
+                engine::Point position, int zOrder);
+
+}  // namespace boss_frame
+
+// The fields and steps every sprite boss shares. `boss` is the boss that holds it.
+class BossFrame {
+public:
+    explicit BossFrame(BaseBoss* boss) : boss_(boss) {}
+    BossFrame(const BossFrame&) = delete;
+    BossFrame& operator=(const BossFrame&) = delete;
+
+    // The common start-up of createSprite.
+    template <class Boss>
+    void start(Boss* boss) {
+        startCommon();
+        boss->schedule(&Boss::bossUpdate);
+    }
+    // The common end of entering the scene: the body's own colour, no flash, stage 1.
+    void enterTail(const engine::Node* body);
+
+    // A stage's hit points: the mission value, or in the endless level the endless base grown
+    // by 40 % for every endless boss beaten, int((n * 0.4 + 1) * base) in single precision.
+    int stageHp(int missionHp, int endlessBase) const;
+
+    // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given),
+    // and in a fight stage `damage` comes off hp. True when that emptied the stage.
+    bool takeHit(int damage, std::initializer_list<engine::Node*> flashing);
+    // Ends a red flash 0.1 s after it began.
+    void updateFlash(float dt, std::initializer_list<engine::Node*> flashing);
+    // Gives the flashing sprites their colour back before a show; the flash still counts as on
+    // until updateFlash ends it.
+    void restoreColour(std::initializer_list<engine::Node*> flashing) const;
+    // An escort plane about every 3 s, from the moment the boss is added until it is removed.
+    void updateEscorts(float dt);
+    // The dying boss shrinks to half size over 10 s during its death show.
+    void shrinkIfDying();
+    // After the death show: hide, removeSelf 1 s later, died() at once.
+    template <class Boss>
+    void finishDeath(Boss* boss) {
+        hideAndDie(engine::CallBack::create([boss] { boss->removeSelf(); }));
+    }
+
+    engine::Size winSize;
+    engine::SpriteFrameCache* frameCache = nullptr;
+    int status = 0;
+    int stage = 0;
+    int hp = 0;
+    engine::Rgb baseColor;
+    float flashTime = 0.0f;
+    bool isColorNormal = true;
+    float escortTime = 0.0f;
+
+private:
+    void startCommon();
+    void hideAndDie(engine::TimedAction* removal);
+
+    BaseBoss* boss_;
+};

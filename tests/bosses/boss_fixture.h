@@ -1,0 +1,150 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/combat_tags.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/sprites/sprite.h"
+#include "engine/storage/settings_store.h"
+#include "state/global_data.h"
+#include "vorlenk/build_config.h"
+
+// What a boss put on the battle layer, as it was when added.
+struct Added {
+    engine::RefPtr<engine::Node> node;
+    int zOrder;
+    int tag;
+    engine::Point position;
+    std::uint64_t frame;
+};
+
+// A plain stand-in for the battle layer that notes every child added to it.
+class RecordingLayer : public engine::Node {
+public:
+    static RecordingLayer* create() { return engine::autoReleased(new RecordingLayer()); }
+    using engine::Node::addChild;
+    void addChild(engine::Node* child, int zOrder, int tag) override {
+        added.push_back(
+            {child, zOrder, tag, child->position(), engine::Director::shared().frameCount()});
+        engine::Node::addChild(child, zOrder, tag);
+    }
+    std::vector<Added> added;
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A running scene with a recording battle layer holding the player's plane (tag 20000), the
+// generated art in the frame cache, a fresh settings store and a seeded lrand48.
+class BossFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vorlenk-bosses-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        engine::FileUtils::setWritablePath(folder_);
+        engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
+        engine::SettingsStore::resetShared();
+        auto& cache = engine::SpriteFrameCache::shared();
+        for (const char* sheet :
+             {"level/Level_0", "effect/Effect", "bullet/Bullet", "enemy/NPC_Plane"}) {
+            ASSERT_GT(cache.addSpriteFrames(std::string(sheet) + ".plist"), 0) << sheet;
+        }
+        srand48(20240601);
+
+        auto& director = engine::Director::shared();
+        director.reset();
+        engine::Scene* scene = engine::Scene::create();
+        layer_ = RecordingLayer::create();
+        scene->addChild(layer_);
+        player_ = engine::Node::create();
+        player_->setPosition(240, 120);
+        layer_->addChild(player_, 20, combat_tag::kPlayer);
+        director.runWithScene(scene);
+        director.step(kFrame);
+        layer_->added.clear();
+    }
+
+    void TearDown() override {
+        engine::Director::shared().reset();
+        engine::SettingsStore::resetShared();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    static CGlobalData* data() { return CGlobalData::getSingleton(); }
+    static void playLevel(int levelId) { data()->selecteLevel(levelId); }
+
+    template <class Boss>
+    Boss* addBoss(Boss* boss) {
+        layer_->addChild(boss, 34);
+        layer_->added.clear();
+        return boss;
+    }
+
+    static void step(int frames = 1) { engine::Director::shared().stepFrames(frames, kFrame); }
+    static void advance(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
+    // Steps until `done` holds, at most `seconds`; false when it never did.
+    template <class Done>
+    static bool advanceUntil(float seconds, Done done) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            if (done()) {
+                return true;
+            }
+            step();
+        }
+        return done();
+    }
+
+    // The children added to the layer with this tag (since the last clear).
+    std::vector<Added> addedWithTag(int tag) const {
+        std::vector<Added> found;
+        for (const Added& a : layer_->added) {
+            if (a.tag == tag) {
+                found.push_back(a);
+            }
+        }
+        return found;
+    }
+    std::vector<Added> bullets() const { return addedWithTag(combat_tag::kEnemyBullet); }
+    std::vector<Added> escorts() const { return addedWithTag(combat_tag::kEnemyPlane); }
+
+    // The boss's child showing the named frame, or null.
+    static engine::Sprite* partShowing(const engine::Node* boss, const std::string& frame) {
+        for (engine::Node* child : boss->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->displayedFrameName() == frame) {
+                return sprite;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string folder_;
+    RecordingLayer* layer_ = nullptr;
+    engine::Node* player_ = nullptr;
+};
+
+// The velocities of the bullets (points per second), measured over the next frame.
+inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) {
+    std::vector<engine::Point> before;
+    for (const Added& b : bullets) {
+        before.push_back(b.node->position());
+    }
+    engine::Director::shared().stepFrames(1, kFrame);
+    std::vector<engine::Point> result;
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        result.push_back((bullets[i].node->position() - before[i]) / kFrame);
+    }
+    return result;
+}
