@@ -15,7 +15,6 @@ namespace engine {
 class BitmapLabel : public Node {
 public:
     static BitmapLabel* create(const std::string& text, const std::string& fontFile);
-    using Node::init;
     bool init(const std::string& text, const std::string& fontFile);
 
     const std::string& string() const { return text_; }
@@ -44,7 +43,6 @@ class AtlasLabel : public Node {
 public:
     static AtlasLabel* create(const std::string& text, const std::string& atlasFile, int cellWidth,
                               int cellHeight, int firstCode);
-    using Node::init;
     bool init(const std::string& text, const std::string& atlasFile, int cellWidth, int cellHeight,
               int firstCode);
 
@@ -71,7 +69,6 @@ private:
 class TtfLabel : public Node {
 public:
     static TtfLabel* create(const std::string& text, const std::string& fontName, int fontSize);
-    using Node::init;
     bool init(const std::string& text, const std::string& fontName, int fontSize);
 
     const std::string& string() const { return text_; }

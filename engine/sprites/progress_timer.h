@@ -17,7 +17,6 @@ public:
     enum class Type { Bar, Radial };
 
     static ProgressTimer* create(Sprite* sprite);
-    using Node::init;
     bool init(Sprite* sprite);
 
     Sprite* sprite() const { return sprite_.get(); }

@@ -15,7 +15,6 @@ class SpriteBatch : public Node {
 public:
     // The texture is loaded through the texture cache, so frames of the same sheet share it.
     static SpriteBatch* create(const std::string& texturePath);
-    using Node::init;
     bool init(const std::string& texturePath);
 
     const TexturePtr& texture() const { return texture_; }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/ref_ptr.h"
-#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
 #include "engine/sprites/draw_context.h"
 #include "engine/support/engine_fixture.h"
 
@@ -104,8 +104,9 @@ TEST_F(NodeTreeTest, DrawingVisitsNegativeZFirstThenTheNodeThenTheRestAndSkipsHi
     hiddenParent->addChild(drawn(&order, "under hidden"));
     hiddenParent->setVisible(false);
     plane->addChild(hiddenParent, 3);
-    RenderDevice device(nullptr, RenderDevice::Path::Geometry);  // draws nothing: no renderer
-    DrawContext context(device);
+    std::unique_ptr<Screen> screen = Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    DrawContext context(screen->device());
     plane->visit(context, AffineTransform::identity());
     EXPECT_EQ(order, (std::vector<std::string>{"flash", "plane", "frames", "shield"}));
 }
