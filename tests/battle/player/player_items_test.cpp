@@ -255,9 +255,7 @@ TEST_F(PlayerItems, TwoExpiriesInOneFrameAreErasedOverTwoFrames) {
         CPlayerSprite* plane = hurtablePlane();
         plane->addItem(ITEM_FIRE_BALL);
         plane->addItem(ITEM_SUPER_GUN);
-        while (plane->isExistItem(ITEM_FIRE_BALL)) {
-            step();
-        }
+        ASSERT_TRUE(advanceUntil(11.0f, [&] { return !plane->isExistItem(ITEM_FIRE_BALL); }));
         EXPECT_FALSE(plane->isExistItem(ITEM_SUPER_GUN));
         step(framesAfter);
         battle_->added.clear();
