@@ -23,9 +23,10 @@
 
 namespace plane_test {
 
-// What a node added to the battle looked like at the moment it was added.
+// What a node added to the battle looked like at the moment it was added. The record holds the
+// node, so that a bullet that has left the battle can still be asked about.
 struct Added {
-    engine::Node* node;
+    engine::RefPtr<engine::Node> node;
     int tag;
     int zOrder;
     engine::Point position;
