@@ -1,9 +1,9 @@
 #include "frontend/app_delegate.h"
 
 #include "engine/audio/audio_engine.h"
-#include "engine/sample/sample_scene.h"
 #include "engine/scene/director.h"
 #include "engine/storage/settings_store.h"
+#include "frontend/start_scene.h"
 #include "store/connect.h"
 #include "store/connect_jni.h"
 
@@ -31,7 +31,7 @@ void AppDelegate::applyEngineSettings() {
 
 bool AppDelegate::onLaunch() {
     applyEngineSettings();
-    engine::Director::shared().runWithScene(engine::sample::createSampleScene());
+    engine::Director::shared().runWithScene(StartScene::scene());
     return true;
 }
 
