@@ -104,7 +104,7 @@ void registerNatives(JNIEnv* env, const char* classPath, const JNINativeMethod* 
     env->DeleteLocalRef(classID);
 }
 
-void registerNativeMethods(JNIEnv* env, const std::vector<NativeEntry>& gameNatives) {
+void registerNativeMethods(JNIEnv* env, const std::vector<engine::JavaNative>& gameNatives) {
     static const JNINativeMethod toolMethods[] = {
         {const_cast<char*>("keepScreenOn"), const_cast<char*>("(Z)V"),
          reinterpret_cast<void*>(&keepScreenOn)},
@@ -120,7 +120,7 @@ void registerNativeMethods(JNIEnv* env, const std::vector<NativeEntry>& gameNati
     };
     registerNatives(env, "com/zuq/vorlenk/DesktopLog", logMethods, std::size(logMethods));
 
-    for (const NativeEntry& entry : gameNatives) {
+    for (const engine::JavaNative& entry : gameNatives) {
         const JNINativeMethod method{const_cast<char*>(entry.name),
                                      const_cast<char*>(entry.signature), entry.function};
         registerNatives(env, entry.classPath, &method, 1);
@@ -209,7 +209,7 @@ bool startJavaVM(const JvmStartOptions& options) {
     return true;
 }
 
-bool startJavaPart(const LauncherOptions& launcher, std::vector<NativeEntry> gameNatives) {
+bool startJavaPart(const LauncherOptions& launcher, std::vector<engine::JavaNative> gameNatives) {
     if (launcher.noJava) {
         ENGINE_LOGI(kTag, "running without Java (--no-java)");
         return false;

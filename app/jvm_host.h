@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/launcher_options.h"
+#include "engine/jni/java_native.h"
 
 namespace vorlenk {
 
@@ -22,20 +23,12 @@ JvmSearch jvmSearchFromEnvironment();
 // The first libjvm.so that exists, in the order above; none when no JVM is on the machine.
 std::optional<std::string> findJvmLibrary(const JvmSearch& search);
 
-// A native method of the game's that the Java part calls, registered when the VM starts.
-struct NativeEntry {
-    const char* classPath;  // e.g. "com/zuq/vorlenk/VorLenk"
-    const char* name;
-    const char* signature;
-    void* function;
-};
-
 struct JvmStartOptions {
     JvmSearch search = jvmSearchFromEnvironment();
     std::string classPath;                  // the Java part's jar (or folders), ':'-separated
     std::vector<std::string> extraOptions;  // more VM options, e.g. "-Dvorlenk.windowSize=480x800"
     bool watchNetwork = true;               // start the Java part's network watcher
-    std::vector<NativeEntry> gameNatives;   // besides the engine's own natives
+    std::vector<engine::JavaNative> gameNatives;  // besides the engine's own natives
 };
 
 // Starts the process's Java VM with the Java part on its class path, registers the engine's and
@@ -46,6 +39,6 @@ bool startJavaVM(const JvmStartOptions& options);
 
 // The launcher's start of the Java part: the VM with the built jar, the window size for the
 // Java part's resolution text; nothing but a log line on --no-java. True when Java runs.
-bool startJavaPart(const LauncherOptions& options, std::vector<NativeEntry> gameNatives);
+bool startJavaPart(const LauncherOptions& options, std::vector<engine::JavaNative> gameNatives);
 
 }  // namespace vorlenk

@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/launcher_options.h"
 #include "app/run_game.h"
+#include "frontend/app_delegate.h"
 #include "vorlenk/build_config.h"
 
 namespace {
@@ -30,5 +32,5 @@ int main(int argc, char** argv) {
         std::fputs(vorlenk::launcherUsage().c_str(), stdout);
         return 0;
     }
-    return vorlenk::runGame(parsed.options);
+    return vorlenk::runGame(parsed.options, [] { return std::make_unique<AppDelegate>(); });
 }

@@ -1,29 +1,25 @@
 #include "app/run_game.h"
 
-#include "app/jvm_host.h"
-
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "app/jvm_host.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
-#include "engine/render/exact_fit.h"
+#include "engine/platform/window_events.h"
 #include "engine/render/screen.h"
-#include "engine/sample/sample_scene.h"
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/scene_renderer.h"
-#include "engine/sprites/window_events.h"
 #include "engine/storage/settings_store.h"
-#include "store/connect.h"
 
 namespace vorlenk {
 namespace {
 
-constexpr float kFrameInterval = 1.0f / 60.0f;
+constexpr float kFixedFrame = 1.0f / 60.0f;
 
 // Reads and checks the script; prints the reason and returns false when it cannot be used.
 bool loadScript(const std::string& path, engine::InputScript& script) {
@@ -40,6 +36,18 @@ bool loadScript(const std::string& path, engine::InputScript& script) {
     return true;
 }
 
+// The engine's folders; false (logged) when the data folder cannot be made.
+bool useFolders(const LauncherOptions& options) {
+    engine::FileUtils::setWritablePath(options.dataDir);
+    engine::FileUtils::setAssetRoot(options.assetsDir);
+    if (!engine::FileUtils::makeFolders(options.dataDir)) {
+        ENGINE_LOGE("launcher", "cannot use the data folder %s", options.dataDir.c_str());
+        return false;
+    }
+    ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
+    return true;
+}
+
 // Headless runs step fixed 1/60 s frames as fast as they go; with a display the loop keeps to
 // the frame interval and passes the measured time.
 class FrameClock {
@@ -48,7 +56,7 @@ public:
 
     void runFrame(engine::Director& director) {
         if (fixed_) {
-            director.step(kFrameInterval);
+            director.step(kFixedFrame);
             return;
         }
         std::this_thread::sleep_until(next_);
@@ -67,73 +75,50 @@ private:
     Clock::time_point next_;
 };
 
+// Where the frames go and where the window's events come from. Opened after the launch, so
+// that the window has the app's design size and title.
+struct Display {
+    std::unique_ptr<engine::Screen> screen;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    std::unique_ptr<engine::WindowEvents> events;  // none without a window
+};
+
 // The window, or without one (headless, or no display) an off-screen surface of the design size
-// that SDL's software renderer draws into; null only when not even that can be made.
-std::unique_ptr<engine::Screen> openScreen(const LauncherOptions& options) {
+// that SDL's software renderer draws into; no screen only when not even that can be made.
+Display openDisplay(const LauncherOptions& options) {
     engine::ScreenOptions screenOptions;
     screenOptions.headless = options.headless;
+    screenOptions.title = engine::Director::shared().windowTitle();
     if (options.window && !options.headless) {
         screenOptions.windowWidth = options.window->width;
         screenOptions.windowHeight = options.window->height;
     }
-    std::unique_ptr<engine::Screen> screen = engine::Screen::open(screenOptions);
-    if (!screen && !options.headless) {
+    Display display;
+    display.screen = engine::Screen::open(screenOptions);
+    if (!display.screen && !options.headless) {
         ENGINE_LOGW("launcher", "no window could be opened; drawing off-screen instead");
-        screen = engine::Screen::open({.headless = true});
+        display.screen = engine::Screen::open({.headless = true});
     }
-    return screen;
+    if (display.screen) {
+        display.renderer = std::make_unique<engine::SceneRenderer>(*display.screen);
+        engine::Director::shared().setFrameRenderer(display.renderer.get());
+        if (!display.screen->headless()) {
+            display.events = std::make_unique<engine::WindowEvents>(*display.screen);
+        }
+    }
+    return display;
 }
 
-}  // namespace
-
-int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication) {
-    engine::InputScript script;
-    if (!options.scriptFile.empty() && !loadScript(options.scriptFile, script)) {
-        return 2;
-    }
-    engine::FileUtils::setWritablePath(options.dataDir);
-    engine::FileUtils::setAssetRoot(options.assetsDir);
-    if (!engine::FileUtils::makeFolders(options.dataDir)) {
-        ENGINE_LOGE("launcher", "cannot use the data folder %s", options.dataDir.c_str());
-        return 1;
-    }
-    ENGINE_LOGI("launcher", "data folder %s", engine::FileUtils::writablePath().c_str());
-    if (options.headless) {
-        engine::AudioEngine::shared().useSilence("headless mode");
-    }
-    startJavaPart(
-        options,
-        {{"com/zuq/vorlenk/VorLenk", "ConnectStateChangeHandle", "()V",
-          reinterpret_cast<void*>(&Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle)}});
-
+// Runs frames until the limit, the window's close or the director's end. Without a window and
+// without a limit the run ends after the script's last frame.
+void runFrames(const LauncherOptions& options, const engine::InputScript& script,
+               Display& display) {
     engine::Director& director = engine::Director::shared();
-    director.setDesignSize(engine::Size{engine::kDesignWidth, engine::kDesignHeight});
-    director.setFrameInterval(kFrameInterval);
-    std::unique_ptr<engine::Screen> screen = openScreen(options);
-    std::unique_ptr<engine::SceneRenderer> renderer;
-    std::unique_ptr<engine::WindowEvents> events;
-    if (screen) {
-        renderer = std::make_unique<engine::SceneRenderer>(*screen);
-        director.setFrameRenderer(renderer.get());
-        if (!screen->headless()) {
-            events = std::make_unique<engine::WindowEvents>(*screen);
-        }
-    }
-    std::unique_ptr<engine::Application> application =
-        makeApplication ? makeApplication() : nullptr;
-    if (application && !application->onLaunch()) {
-        ENGINE_LOGE("launcher", "the game could not start");
-        return 1;
-    }
+    engine::WindowEvents* events = display.events.get();
     std::optional<std::int64_t> frameLimit = options.frames;
-    if (!application) {
-        ENGINE_LOGW("launcher", "no game is linked in; showing the engine's sample scene");
-        director.runWithScene(engine::sample::createSampleScene());
-        if (!frameLimit && !events) {
-            frameLimit = script.lastFrame() + 1;
-        }
+    if (!frameLimit && !events) {
+        frameLimit = script.lastFrame() + 1;
     }
-
     // With a window the clock keeps to the frame interval and vsync; events come each frame.
     FrameClock clock(options.headless || !events);
     std::int64_t frame = 0;
@@ -155,18 +140,45 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
             break;
         }
     }
+}
+
+}  // namespace
+
+int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication) {
+    engine::InputScript script;
+    if (!options.scriptFile.empty() && !loadScript(options.scriptFile, script)) {
+        return 2;
+    }
+    if (!useFolders(options)) {
+        return 1;
+    }
+    if (options.headless) {
+        engine::AudioEngine::shared().useSilence("headless mode");
+    }
+    std::unique_ptr<engine::Application> application =
+        makeApplication ? makeApplication() : nullptr;
+    if (!application) {
+        ENGINE_LOGE("launcher", "no application to run");
+        return 1;
+    }
+    startJavaPart(options, application->javaNatives());
+    if (!application->onLaunch()) {
+        ENGINE_LOGE("launcher", "the game could not start");
+        return 1;
+    }
 
     int status = 0;
-    if (!options.screenshotFile.empty() &&
-        !(screen && screen->saveScreenshot(options.screenshotFile))) {
-        status = 1;  // the reason is in the log
+    {
+        Display display = openDisplay(options);
+        runFrames(options, script, display);
+        if (!options.screenshotFile.empty() &&
+            !(display.screen && display.screen->saveScreenshot(options.screenshotFile))) {
+            status = 1;  // the reason is in the log
+        }
+        engine::Director::shared().reset();  // every scene leaves; the renderer is let go
     }
-    director.reset();
-    renderer.reset();
     engine::SettingsStore::shared().flush();
-    application.reset();                  // the app's teardown
-    engine::AudioEngine::shared().end();  // also when no game ended it (the sample scene)
-    Connect::stopUpload();  // no statistics worker may outlive the save store or the Java VM
+    application.reset();  // the app's teardown
     return status;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/desktop_input.h"
+#include "engine/platform/desktop_input_target.h"
 
 namespace engine {
 

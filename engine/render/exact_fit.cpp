@@ -13,13 +13,14 @@ ExactFit::ExactFit(float designWidth, float designHeight, int pixelWidth, int pi
     scaleY_ = static_cast<float>(pixelHeight_) / designHeight_;
 }
 
-PixelSize defaultWindowSize(int usableWidth, int usableHeight) {
-    if (usableWidth <= 0 || usableHeight <= 0) {
-        return {static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)};
+PixelSize defaultWindowSize(Size design, int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 || !(design.width > 0) || !(design.height > 0)) {
+        return {std::max(1, static_cast<int>(design.width)),
+                std::max(1, static_cast<int>(design.height))};
     }
-    float scale = std::min(usableHeight / kDesignHeight, usableWidth / kDesignWidth);
-    return {std::max(1, static_cast<int>(kDesignWidth * scale)),
-            std::max(1, static_cast<int>(kDesignHeight * scale))};
+    float scale = std::min(usableHeight / design.height, usableWidth / design.width);
+    return {std::max(1, static_cast<int>(design.width * scale)),
+            std::max(1, static_cast<int>(design.height * scale))};
 }
 
 }  // namespace engine

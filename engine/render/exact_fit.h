@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/geometry.h"
+
 namespace engine {
 
 // The mapping between the design area (points, origin bottom left, y up) and a window or
@@ -23,17 +25,13 @@ public:
     float toDesignY(float pixelY) const { return designHeight_ - pixelY / scaleY_; }
 
 private:
-    float designWidth_ = 480.0f;
-    float designHeight_ = 800.0f;
-    int pixelWidth_ = 480;
-    int pixelHeight_ = 800;
+    float designWidth_ = 1.0f;
+    float designHeight_ = 1.0f;
+    int pixelWidth_ = 1;
+    int pixelHeight_ = 1;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
 };
-
-// The design screen of the game; the window fits it.
-inline constexpr float kDesignWidth = 480.0f;
-inline constexpr float kDesignHeight = 800.0f;
 
 // The default window: the design size scaled (keeping its aspect ratio) so that it fills the
 // display's usable height, or its usable width where that is the tighter bound.
@@ -41,6 +39,7 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 };
-PixelSize defaultWindowSize(int usableWidth, int usableHeight);
+// Without a usable size (or design size) it is the design size itself.
+PixelSize defaultWindowSize(Size design, int usableWidth, int usableHeight);
 
 }  // namespace engine

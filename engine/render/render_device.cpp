@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/render/texture.h"
+#include "engine/render/sdl_drawing.h"
 
 namespace engine {
 namespace {
@@ -19,12 +20,13 @@ bool nearlyEqual(float a, float b) {
 
 }  // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer, Path path) : renderer_(renderer), path_(path) {
-    int width = 0;
-    int height = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
-        fit_ = ExactFit(kDesignWidth, kDesignHeight, width, height);
-    }
+std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path) {
+    return std::make_unique<RenderDevice>(
+        std::make_unique<RenderDevice::Output>(RenderDevice::Output{renderer}), path);
+}
+
+RenderDevice::RenderDevice(std::unique_ptr<Output> output, Path path)
+    : output_(std::move(output)), path_(path) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -43,10 +45,13 @@ void RenderDevice::beginFrame(Rgba clearColour) {
     batchOpen_ = false;
     batchTexture_ = nullptr;
     stats_ = {};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.clear();
+    SDL_RenderSetClipRect(output_->renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(output_->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(output_->renderer, clearColour.r, clearColour.g, clearColour.b,
+                           clearColour.a);
+    SDL_RenderClear(output_->renderer);
+    SDL_SetRenderDrawBlendMode(output_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 void RenderDevice::endFrame() {
@@ -116,7 +121,7 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
         std::fabs(p[0].y + along.y + up.y - p[2].y) > 0.01f) {
         return false;
     }
-    SDL_Texture* upload = texture.deviceTexture(renderer_);
+    SDL_Texture* upload = deviceTexture(texture, output_->renderer);
     if (!upload) {
         return true;  // logged by the texture; drop the picture
     }
@@ -139,9 +144,9 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
     // Upright on screen the picture's up side points to smaller y; the other way it is mirrored.
     bool mirrored = along.x * up.y - along.y * up.x > 0;
     if (!mirrored && std::fabs(angle) < 1e-4) {
-        SDL_RenderCopyF(renderer_, upload, &source, &target);
+        SDL_RenderCopyF(output_->renderer, upload, &source, &target);
     } else {
-        SDL_RenderCopyExF(renderer_, upload, &source, &target, angle, nullptr,
+        SDL_RenderCopyExF(output_->renderer, upload, &source, &target, angle, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
     ++stats_.rendererCalls;
@@ -162,8 +167,8 @@ void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
         float top = fit_.toPixelY(std::fmax(y[0], y[3]));
         float bottom = fit_.toPixelY(std::fmin(y[0], y[3]));
         SDL_FRect rect{left, top, right - left, bottom - top};
-        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(renderer_, &rect);
+        SDL_SetRenderDrawColor(output_->renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(output_->renderer, &rect);
         ++stats_.rendererCalls;
         return;
     }
@@ -196,12 +201,54 @@ void RenderDevice::drawMesh(const Texture* texture, const MeshPoint* points, int
     }
 }
 
+bool RenderDevice::pushClip(const Rect& designBox) {
+    // Every pixel the box touches, so that a clip on fractional points cuts nothing inside.
+    int left = static_cast<int>(std::floor(fit_.toPixelX(designBox.minX())));
+    int top = static_cast<int>(std::floor(fit_.toPixelY(designBox.maxY())));
+    int right = static_cast<int>(std::ceil(fit_.toPixelX(designBox.maxX())));
+    int bottom = static_cast<int>(std::ceil(fit_.toPixelY(designBox.minY())));
+    if (!clips_.empty()) {
+        const PixelBox& outer = clips_.back();
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.width);
+        bottom = std::min(bottom, outer.y + outer.height);
+    }
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    flush();  // what came before is drawn under the clip it was given
+    clips_.push_back(PixelBox{left, top, right - left, bottom - top});
+    applyClip();
+    return true;
+}
+
+void RenderDevice::popClip() {
+    if (clips_.empty()) {
+        return;
+    }
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void RenderDevice::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(output_->renderer, nullptr);
+        return;
+    }
+    const PixelBox& box = clips_.back();
+    SDL_Rect rect{box.x, box.y, box.width, box.height};
+    SDL_RenderSetClipRect(output_->renderer, &rect);
+}
+
 void RenderDevice::flush() {
     if (indices_.empty()) {
         vertices_.clear();
         return;
     }
-    SDL_Texture* upload = batchTexture_ ? batchTexture_->deviceTexture(renderer_) : nullptr;
+    SDL_Texture* upload =
+        batchTexture_ ? deviceTexture(*batchTexture_, output_->renderer) : nullptr;
     if (!batchTexture_ || upload) {
         if (upload) {
             // Vertex colours carry the tint; the texture's own modulation must stay neutral.
@@ -210,10 +257,11 @@ void RenderDevice::flush() {
         }
         const Vertex& first = vertices_.front();
         int stride = static_cast<int>(sizeof(Vertex));
-        SDL_RenderGeometryRaw(
-            renderer_, upload, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.r),
-            stride, upload ? &first.u : nullptr, stride, static_cast<int>(vertices_.size()),
-            indices_.data(), static_cast<int>(indices_.size()), sizeof(int));
+        SDL_RenderGeometryRaw(output_->renderer, upload, &first.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.r), stride,
+                              upload ? &first.u : nullptr, stride,
+                              static_cast<int>(vertices_.size()), indices_.data(),
+                              static_cast<int>(indices_.size()), sizeof(int));
         ++stats_.rendererCalls;
     }
     vertices_.clear();

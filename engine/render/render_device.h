@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/render/exact_fit.h"
 #include "engine/render/quad.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -27,7 +25,7 @@ struct RenderStats {
 // Collects pictures and fills in draw order and hands them to SDL in batches: consecutive
 // pictures from the same texture go together, so the number of submissions follows texture
 // changes, not picture counts. Positions arrive in design points and are mapped to the output
-// with exact fit.
+// with exact fit. Made by the screen (the renderer it draws with stays inside the engine).
 class RenderDevice {
 public:
     // Geometry: each batch is one SDL_RenderGeometry call (best where a GPU draws).
@@ -35,12 +33,15 @@ public:
     // one SDL_RenderCopyEx, anything else goes as geometry; faster on SDL's software renderer.
     enum class Path { Geometry, Copies };
 
-    RenderDevice(SDL_Renderer* renderer, Path path);
+    // What the device draws into: defined by the engine's drawing code (render/sdl_drawing.h).
+    struct Output;
+
+    RenderDevice(std::unique_ptr<Output> output, Path path);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    Output& output() const { return *output_; }
     Path path() const { return path_; }
     void setPath(Path path);
     const ExactFit& fit() const { return fit_; }
@@ -57,6 +58,12 @@ public:
     void drawMesh(const Texture* texture, const MeshPoint* points, int pointCount,
                   const int* indices, int indexCount, Rgba colour);
 
+    // Draws only inside a rectangle of design points (the pixels it touches, within any clip
+    // already set) until the matching popClip(). False, with nothing to pop, when no pixel of
+    // it is left: what it would hold need not be drawn. A frame starts unclipped.
+    bool pushClip(const Rect& designBox);
+    void popClip();
+
     void flush();
     const RenderStats& stats() const { return stats_; }
 
@@ -64,8 +71,9 @@ private:
     void switchTo(const Texture* texture);
     void pushVertex(float designX, float designY, float u, float v, Rgba colour);
     bool copyRectangle(const Texture& texture, const Quad& quad, Rgba colour);
+    void applyClip();
 
-    SDL_Renderer* renderer_;
+    std::unique_ptr<Output> output_;
     Path path_;
     ExactFit fit_;
     const Texture* batchTexture_ = nullptr;
@@ -77,6 +85,10 @@ private:
     };
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    struct PixelBox {
+        int x, y, width, height;
+    };
+    std::vector<PixelBox> clips_;  // innermost last
     RenderStats stats_;
 };
 

@@ -2,11 +2,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/log.h"
-#include "engine/render/texture.h"
+#include "engine/render/sdl_drawing.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
+
+// The design size in whole pixels, at least one each way.
+PixelSize designPixels() {
+    Size design = Director::shared().winSize();
+    return {std::max(1, static_cast<int>(std::lround(design.width))),
+            std::max(1, static_cast<int>(std::lround(design.height)))};
+}
+
+ExactFit fitTo(int width, int height) {
+    Size design = Director::shared().winSize();
+    return ExactFit(design.width, design.height, width, height);
+}
 
 PixelSize usableDisplaySize() {
     SDL_Rect usable{};
@@ -23,9 +39,9 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
     // Ask for batching explicitly: SDL then queues our draws and hands them over together.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (options.headless) {
-        int width = options.windowWidth > 0 ? options.windowWidth : static_cast<int>(kDesignWidth);
-        int height =
-            options.windowHeight > 0 ? options.windowHeight : static_cast<int>(kDesignHeight);
+        PixelSize design = designPixels();
+        int width = options.windowWidth > 0 ? options.windowWidth : design.width;
+        int height = options.windowHeight > 0 ? options.windowHeight : design.height;
         screen->surface_ =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         screen->renderer_ =
@@ -44,7 +60,7 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
         PixelSize size{options.windowWidth, options.windowHeight};
         if (size.width <= 0 || size.height <= 0) {
             PixelSize usable = usableDisplaySize();
-            size = defaultWindowSize(usable.width, usable.height);
+            size = defaultWindowSize(Director::shared().winSize(), usable.width, usable.height);
         }
         screen->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, size.width, size.height,
@@ -76,9 +92,14 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
     screen->software_ = screen->software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
                         screen->rendererName_ == "software";
     screen->vsync_ = screen->window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    screen->device_ = std::make_unique<RenderDevice>(
-        screen->renderer_,
-        screen->software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);
+    screen->device_ =
+        makeRenderDevice(screen->renderer_, screen->software_ ? RenderDevice::Path::Copies
+                                                              : RenderDevice::Path::Geometry);
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(screen->renderer_, &width, &height) == 0) {
+        screen->device_->setFit(fitTo(width, height));
+    }
     ENGINE_LOGI("screen", "%s renderer %s%s", screen->headless() ? "off-screen" : "window",
                 screen->rendererName_.c_str(), screen->vsync_ ? " with vsync" : "");
     return screen;
@@ -86,7 +107,7 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
 
 Screen::~Screen() {
     if (renderer_) {
-        Texture::forgetRenderer(renderer_);
+        forgetRenderer(renderer_);
         if (frameTarget_) {
             SDL_DestroyTexture(frameTarget_);
         }
@@ -135,7 +156,7 @@ void Screen::beginFrame(Rgba clearColour) {
         width = surface_->w;
         height = surface_->h;
     }
-    device_->setFit(ExactFit(kDesignWidth, kDesignHeight, width, height));
+    device_->setFit(fitTo(width, height));
     device_->beginFrame(clearColour);
 }
 

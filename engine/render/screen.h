@@ -14,6 +14,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+// The design size is the director's.
 struct ScreenOptions {
     // No window and no GPU: SDL's software renderer draws into an off-screen surface of the
     // design size.
@@ -22,7 +23,7 @@ struct ScreenOptions {
     // (headless: the design size itself).
     int windowWidth = 0;
     int windowHeight = 0;
-    std::string title = "Vorlenk";
+    std::string title{};  // the window's title
     // Use SDL's software renderer for the window too.
     bool softwareRenderer = false;
     // Wait for the display's refresh when showing a frame (benchmarks turn it off).
@@ -30,8 +31,8 @@ struct ScreenOptions {
 };
 
 // Where frames are drawn: a resizable window with its renderer, or the off-screen surface of
-// headless runs. The design area is stretched to the whole output (exact fit), and every frame
-// is kept until the next one starts, so the last one can be read back or saved.
+// headless runs. The director's design area is stretched to the whole output (exact fit), and
+// every frame is kept until the next one starts, so the last one can be read back or saved.
 class Screen {
 public:
     // Null (and a log line) when no window or renderer can be made, e.g. without a display.
@@ -49,7 +50,8 @@ public:
     // The current mapping of design points to output pixels.
     const ExactFit& fit() const { return device_->fit(); }
 
-    // Starts a frame (following any change of the window's size) and clears it.
+    // Starts a frame (following any change of the window's size or the design size) and clears
+    // it.
     void beginFrame(Rgba clearColour = Rgba{0, 0, 0, 255});
     // Hands over the frame and, with a window, shows it.
     void endFrame();

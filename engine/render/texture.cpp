@@ -6,15 +6,27 @@
 #include <unordered_set>
 
 #include "engine/platform/log.h"
+#include "engine/render/sdl_drawing.h"
 
 namespace engine {
 namespace {
 
-// Every live texture, so that a renderer going away can take its uploads with it. Never
-// destroyed: textures held by other statics are released at exit after any static set would be.
-std::unordered_set<const Texture*>& liveTextures() {
-    static auto* textures = new std::unordered_set<const Texture*>();
-    return *textures;
+// The pictures that have an upload, so that a renderer going away can take its uploads with
+// it. Uploads are made and dropped on the drawing thread only, so decoding elsewhere never
+// touches this. Never destroyed: textures held by other statics are released at exit after
+// any static set would be.
+std::unordered_set<Texture::Pixels*>& uploadedPictures() {
+    static auto* pictures = new std::unordered_set<Texture::Pixels*>();
+    return *pictures;
+}
+
+void dropUpload(Texture::Pixels& pixels) {
+    if (pixels.upload) {
+        SDL_DestroyTexture(pixels.upload);
+        uploadedPictures().erase(&pixels);
+    }
+    pixels.upload = nullptr;
+    pixels.uploadOwner = nullptr;
 }
 
 // 32-bit pictures with alpha stay as decoded (converting a large sheet costs more than its
@@ -31,37 +43,42 @@ SDL_Surface* toArgb(SDL_Surface* surface) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : surface_(surface), name_(std::move(name)), width_(surface->w), height_(surface->h) {
-    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
-    liveTextures().insert(this);
+Texture::Pixels::~Pixels() {
+    dropUpload(*this);
+    SDL_FreeSurface(surface);
 }
 
-Texture::~Texture() {
-    liveTextures().erase(this);
-    dropUpload();
-    SDL_FreeSurface(surface_);
+Texture::Texture(std::unique_ptr<Pixels> pixels, std::string name)
+    : pixels_(std::move(pixels)),
+      name_(std::move(name)),
+      width_(pixels_->surface->w),
+      height_(pixels_->surface->h) {
+    SDL_SetSurfaceBlendMode(pixels_->surface, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Surface* Texture::decodeFile(const std::string& fullPath, std::string* error) {
+Texture::~Texture() = default;
+
+std::unique_ptr<Texture> Texture::decodeFile(const std::string& fullPath, std::string* error) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface && error) {
-        *error = IMG_GetError();  // SDL keeps its error text per thread
+    if (!surface) {
+        if (error) {
+            *error = IMG_GetError();  // SDL keeps its error text per thread
+        }
+        return nullptr;
     }
-    return surface;
+    return textureFromSurface(surface, fullPath);
 }
 
 std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
     std::string error;
-    SDL_Surface* surface = decodeFile(fullPath, &error);
-    if (!surface) {
+    std::unique_ptr<Texture> texture = decodeFile(fullPath, &error);
+    if (!texture && !error.empty()) {
         ENGINE_LOGW("texture", "cannot read picture %s: %s", fullPath.c_str(), error.c_str());
-        return nullptr;
     }
-    return fromSurface(surface, fullPath);
+    return texture;
 }
 
-std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& name) {
+std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name) {
     if (!surface) {
         return nullptr;
     }
@@ -70,7 +87,7 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, const std::s
         ENGINE_LOGW("texture", "cannot convert picture %s: %s", name.c_str(), SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Texture>(new Texture(surface, name));
+    return std::make_unique<Texture>(std::make_unique<Texture::Pixels>(surface), name);
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const unsigned* argb,
@@ -90,37 +107,36 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const unsign
             row[x] = argb[y * width + x];
         }
     }
-    return fromSurface(surface, name);
+    return textureFromSurface(surface, name);
 }
 
-SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) const {
-    if (upload_ && uploadOwner_ == renderer) {
-        return upload_;
+SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
+    Texture::Pixels& pixels = texture.pixels();
+    if (pixels.upload && pixels.uploadOwner == renderer) {
+        return pixels.upload;
     }
-    dropUpload();
-    upload_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    if (!upload_) {
-        ENGINE_LOGW("texture", "cannot upload picture %s: %s", name_.c_str(), SDL_GetError());
+    dropUpload(pixels);
+    pixels.upload = SDL_CreateTextureFromSurface(renderer, pixels.surface);
+    if (!pixels.upload) {
+        ENGINE_LOGW("texture", "cannot upload picture %s: %s", texture.name().c_str(),
+                    SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_BLEND);
-    uploadOwner_ = renderer;
-    return upload_;
+    SDL_SetTextureBlendMode(pixels.upload, SDL_BLENDMODE_BLEND);
+    pixels.uploadOwner = renderer;
+    uploadedPictures().insert(&pixels);
+    return pixels.upload;
 }
 
-void Texture::dropUpload() const {
-    if (upload_) {
-        SDL_DestroyTexture(upload_);
-    }
-    upload_ = nullptr;
-    uploadOwner_ = nullptr;
-}
-
-void Texture::forgetRenderer(SDL_Renderer* renderer) {
-    for (const Texture* texture : liveTextures()) {
-        if (texture->uploadOwner_ == renderer) {
-            texture->dropUpload();
+void forgetRenderer(SDL_Renderer* renderer) {
+    std::vector<Texture::Pixels*> owned;
+    for (Texture::Pixels* pixels : uploadedPictures()) {
+        if (pixels->uploadOwner == renderer) {
+            owned.push_back(pixels);
         }
+    }
+    for (Texture::Pixels* pixels : owned) {
+        dropUpload(*pixels);  // changes the set, so not while walking it
     }
 }
 

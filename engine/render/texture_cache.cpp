@@ -35,7 +35,7 @@ size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
     struct Job {
         std::string path;
         std::string fullPath;
-        SDL_Surface* surface = nullptr;
+        std::unique_ptr<Texture> texture;
         std::string error;
     };
     std::vector<Job> jobs;
@@ -49,7 +49,7 @@ size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].surface = Texture::decodeFile(jobs[i].fullPath, &jobs[i].error);
+            jobs[i].texture = Texture::decodeFile(jobs[i].fullPath, &jobs[i].error);
         }
     };
     // SDL's own threads, so that the per-thread error text SDL keeps is freed when they end.
@@ -70,15 +70,15 @@ size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
         SDL_WaitThread(thread, nullptr);
     }
     for (Job& job : jobs) {
-        TexturePtr texture =
-            job.surface ? Texture::fromSurface(job.surface, job.fullPath) : nullptr;
-        if (!texture) {
-            ENGINE_LOGW("texture", "cannot read picture %s: %s", job.fullPath.c_str(),
-                        job.error.c_str());
+        if (!job.texture) {
+            if (!job.error.empty()) {  // else the conversion has logged it
+                ENGINE_LOGW("texture", "cannot read picture %s: %s", job.fullPath.c_str(),
+                            job.error.c_str());
+            }
             missing_.insert(job.path);
             continue;
         }
-        add(job.path, std::move(texture));
+        add(job.path, std::move(job.texture));
     }
     return static_cast<size_t>(std::count_if(paths.begin(), paths.end(),
                                              [&](const std::string& path) { return find(path); }));

@@ -5,6 +5,7 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/sdl_drawing.h"
 
 namespace engine {
 namespace {
@@ -97,7 +98,7 @@ TexturePtr TtfFonts::render(const std::string& name, int size, const std::string
         ENGINE_LOGW("font", "cannot draw text with \"%s\": %s", name.c_str(), TTF_GetError());
         return nullptr;
     }
-    return Texture::fromSurface(surface, "text:" + name);
+    return textureFromSurface(surface, "text:" + name);
 }
 
 void TtfFonts::clear() {

@@ -34,4 +34,8 @@ void Application::onForeground() {
     Director::shared().startAnimation();
 }
 
+std::vector<JavaNative> Application::javaNatives() const {
+    return {};
+}
+
 }  // namespace engine

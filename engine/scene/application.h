@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/jni/java_native.h"
+
 namespace engine {
 
 // The app's hooks into the engine. The game derives its application object from this; making
@@ -20,6 +24,10 @@ public:
     // frame loop; overrides usually do that and pause or resume the music.
     virtual void onBackground();
     virtual void onForeground();
+
+    // The app's native methods for its Java part, registered when the Java VM starts (before
+    // the launch). The base has none.
+    virtual std::vector<JavaNative> javaNatives() const;
 };
 
 }  // namespace engine

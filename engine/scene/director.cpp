@@ -26,6 +26,13 @@ Director& Director::shared() {
     return *director;
 }
 
+void Director::setDesignSize(Size size) {
+    if (std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 &&
+        size.height > 0) {
+        designSize_ = size;
+    }
+}
+
 void Director::setFrameInterval(float seconds) {
     if (std::isfinite(seconds) && seconds > 0) {
         frameInterval_ = seconds;
@@ -369,8 +376,10 @@ void Director::reset() {
     ended_ = false;
     lastTick_ = -1;
     renderer_ = nullptr;
-    designSize_ = Size{480, 800};
+    designSize_ = kDefaultDesignSize;
     frameInterval_ = 1.0f / 60.0f;
+    frameRateShown_ = false;
+    windowTitle_.clear();
     AutoReleasePool::shared().drain();
     Scheduler::shared().clear();
     ActionManager::shared().clear();

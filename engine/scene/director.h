@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/base/ref_ptr.h"
@@ -44,8 +45,11 @@ public:
     static Director& shared();
 
     // ----- screen -----
-    // The design area, stretched to the window on each axis (exact fit): 480 x 800 points.
-    void setDesignSize(Size size) { designSize_ = size; }
+    // The design area in points, stretched to the window on each axis (exact fit). The app
+    // sets its own at launch; until then (and after a reset) it is the default, a portrait
+    // phone screen.
+    static constexpr Size kDefaultDesignSize{480, 800};
+    void setDesignSize(Size size);
     Size winSize() const { return designSize_; }
     Size visibleSize() const { return designSize_; }
     Point visibleOrigin() const { return {}; }
@@ -53,6 +57,9 @@ public:
     float frameInterval() const { return frameInterval_; }
     void setFrameRateShown(bool shown) { frameRateShown_ = shown; }
     bool isFrameRateShown() const { return frameRateShown_; }
+    // The title of the app's window on a desktop, given to the window when it opens.
+    void setWindowTitle(const std::string& title) { windowTitle_ = title; }
+    const std::string& windowTitle() const { return windowTitle_; }
 
     // ----- scenes (all take effect at the start of the next frame, in the order asked) -----
     void runWithScene(Scene* scene);
@@ -141,9 +148,10 @@ private:
     void deliverInput();
     void queue(InputKind kind, Point location = {}, int id = 0, Acceleration acceleration = {});
 
-    Size designSize_{480, 800};
+    Size designSize_ = kDefaultDesignSize;
     float frameInterval_ = 1.0f / 60.0f;
     bool frameRateShown_ = false;
+    std::string windowTitle_;
     std::vector<RefPtr<Scene>> stack_;
     std::deque<PendingChange> pending_;
     RefPtr<Scene> fadeOutgoing_;

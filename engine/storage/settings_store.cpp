@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "settings";
-constexpr const char* kHeader = "vorlenk-settings 1";
+constexpr const char* kFormatVersion = " 1";
 
 SettingsStore*& sharedInstance() {
     static SettingsStore* instance = nullptr;
@@ -85,8 +85,12 @@ bool unescaped(const std::string& text, std::string& out) {
     return true;
 }
 
-std::string serialise(const std::map<std::string, std::string>& values) {
-    std::string body = std::string(kHeader) + "\n";
+std::string headerOf(const std::string& formatName) {
+    return formatName + kFormatVersion;
+}
+
+std::string serialise(const std::string& header, const std::map<std::string, std::string>& values) {
+    std::string body = header + "\n";
     for (const auto& [key, value] : values) {
         body += escaped(key) + "\t" + escaped(value) + "\n";
     }
@@ -96,7 +100,8 @@ std::string serialise(const std::map<std::string, std::string>& values) {
 }
 
 // Reads the file's text into `values`; false when it is not a whole, unaltered store file.
-bool parse(const std::string& text, std::map<std::string, std::string>& values) {
+bool parse(const std::string& header, const std::string& text,
+           std::map<std::string, std::string>& values) {
     size_t endLine = text.rfind("\nend ");
     if (endLine == std::string::npos || text.empty() || text.back() != '\n') {
         return false;
@@ -112,7 +117,7 @@ bool parse(const std::string& text, std::map<std::string, std::string>& values) 
     }
     size_t lineStart = 0;
     size_t lineEnd = body.find('\n');
-    if (body.substr(0, lineEnd) != kHeader) {
+    if (body.substr(0, lineEnd) != header) {
         return false;
     }
     for (lineStart = lineEnd + 1; lineStart < body.size(); lineStart = lineEnd + 1) {
@@ -180,7 +185,7 @@ void SettingsStore::loadIfNeeded() {
     }
     std::optional<std::string> text = FileUtils::readFile(path);
     std::map<std::string, std::string> values;
-    if (text && parse(*text, values)) {
+    if (text && parse(headerOf(formatName_), *text, values)) {
         values_ = std::move(values);
         return;
     }
@@ -289,13 +294,22 @@ void SettingsStore::remove(const std::string& key) {
     }
 }
 
+void SettingsStore::setFormatName(const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (name == formatName_) {
+        return;
+    }
+    formatName_ = name;
+    dirty_ = dirty_ || loaded_;  // a store already read is written again under the new name
+}
+
 bool SettingsStore::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
     loadIfNeeded();
     if (!dirty_) {
         return true;
     }
-    if (!FileUtils::writeFileAtomically(filePath(), serialise(values_))) {
+    if (!FileUtils::writeFileAtomically(filePath(), serialise(headerOf(formatName_), values_))) {
         ENGINE_LOGE(kTag, "settings not saved; they stay in memory and are tried again next flush");
         return false;
     }

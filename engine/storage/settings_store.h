@@ -38,6 +38,11 @@ public:
     // The file the store lives in (writable folder + "settings.txt").
     static std::string filePath();
 
+    // The name on the file's first line, which tells this app's settings file from any other
+    // (one with another name reads as damaged). The app gives its own before the first use;
+    // the default is "settings".
+    void setFormatName(const std::string& name);
+
     // Test seam: forgets the shared store without saving it, as if the process had ended;
     // the next shared() reads the file again.
     static void resetShared();
@@ -51,6 +56,7 @@ private:
     std::mutex mutex_;
     bool loaded_ = false;
     bool dirty_ = false;
+    std::string formatName_ = "settings";
     std::map<std::string, std::string> values_;
 };
 

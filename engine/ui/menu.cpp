@@ -1,6 +1,6 @@
 #include "engine/ui/menu.h"
 
-#include "engine/render/exact_fit.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 
@@ -30,8 +30,9 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
         return false;
     }
     // The whole design screen; exact fit makes it the window.
-    setContentSize(Size{kDesignWidth, kDesignHeight});
-    setPosition(Point{kDesignWidth * 0.5f, kDesignHeight * 0.5f});
+    Size window = Director::shared().winSize();
+    setContentSize(window);
+    setPosition(Point{window.width * 0.5f, window.height * 0.5f});
     for (MenuItem* item : items) {
         addChild(item);
     }

@@ -1,9 +1,5 @@
 #include "engine/ui/scroll_view.h"
 
-#include <SDL.h>
-
-#include <cmath>
-
 #include "engine/render/render_device.h"
 #include "engine/sprites/draw_context.h"
 
@@ -287,31 +283,11 @@ void ScrollView::visit(DrawContext& context, const AffineTransform& parentWorld)
     Size view = viewSize();
     Rect box = (parentWorld * local).applyToRect(Rect{0, 0, view.width, view.height});
     RenderDevice& device = context.device();
-    SDL_Renderer* renderer = device.renderer();
-    const ExactFit& fit = device.fit();
-    SDL_Rect clip{static_cast<int>(std::floor(fit.toPixelX(box.minX()))),
-                  static_cast<int>(std::floor(fit.toPixelY(box.maxY()))), 0, 0};
-    clip.w = static_cast<int>(std::ceil(fit.toPixelX(box.maxX()))) - clip.x;
-    clip.h = static_cast<int>(std::ceil(fit.toPixelY(box.minY()))) - clip.y;
-
-    device.flush();
-    bool wasClipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect outer{};
-    if (wasClipped) {
-        SDL_RenderGetClipRect(renderer, &outer);
-        SDL_Rect both{};
-        if (!SDL_IntersectRect(&outer, &clip, &both)) {
-            return;  // wholly outside an enclosing view
-        }
-        clip = both;
+    if (!device.pushClip(box)) {
+        return;  // nothing of the view is on the output
     }
-    if (clip.w <= 0 || clip.h <= 0) {
-        return;
-    }
-    SDL_RenderSetClipRect(renderer, &clip);
     Node::visit(context, parentWorld);
-    device.flush();
-    SDL_RenderSetClipRect(renderer, wasClipped ? &outer : nullptr);
+    device.popClip();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite.h"
 
@@ -15,4 +17,15 @@ struct ASSESS_DATA {
 class CAssess : public engine::Sprite {
 public:
     static CAssess* createAssess(ASSESS_DATA data);
+
+private:
+    CAssess() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoReleased(Args&&... args);
+    bool init(const ASSESS_DATA& data);
+    void createSprite();
+    void removeCallback();
+
+    ASSESS_DATA data_;
+    std::string prefix_;
 };

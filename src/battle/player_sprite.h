@@ -1,8 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "battle/bullet_data.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/node.h"
 #include "state/records.h"
+
+namespace engine {
+class Sprite;
+class SpriteFrameCache;
+}  // namespace engine
 
 // The player's plane: a node tagged 20000 that the battle layer adds with z-order 42 at the
 // start and after each lost life. Its pictures are children; its guns and items run from its
@@ -44,4 +52,98 @@ public:
     void removeAllItem();
     // Drops the plane's items where it is (it is being destroyed).
     void lostPower();
+
+    static constexpr int kStateBuilt = 0;
+    static constexpr int kStateEntering = 1;
+    static constexpr int kStateFlying = 2;
+    static constexpr int kStateAutoFly = 3;
+    static constexpr int kStateArrived = 4;
+    static constexpr int kStateExploding = 5;
+    static constexpr int kStateGone = 6;
+
+private:
+    CPlayerSprite();
+    template <class T, class... Args>
+    friend T* engine::createAutoReleased(Args&&... args);
+    bool init(PLAYER_KINDS kind);
+
+    // Creation and life cycle (player_sprite.cpp).
+    void createSprite(PLAYER_KINDS kind);
+    void createBankingFrames(PLAYER_KINDS kind);
+    void activatePlayer();
+    void updateCanHurt(float dt);
+    void playerUpdate(float dt);
+    void steer(float dt);
+    void setFlyingAttitude(float dx);
+    void displayFrameByIndex(unsigned index);
+    void setFramesColour(engine::Rgb colour);
+    void runEffect();
+    void removeSelf();
+
+    // Volley guns (player_sprite_weapons.cpp).
+    void fireBullet(float dt);
+    void fireVolley();
+    void runMuzzleFlash();
+
+    // Items (player_sprite_items.cpp and player_sprite_item_guns.cpp).
+    void itemUpdate(float dt);
+    void addPower();
+    void addIronCurtain();
+    void removeIronCurtain();
+    void addWingMan();
+    engine::Sprite* createWingMan(engine::Point start, engine::Point station);
+    void flyOffWingMen();
+    static void removeWingMan(engine::Node* wingMan);
+    void removeItemByKind(ITEM_KINDS kind);
+    void removeItemIndex(ITEM_KINDS kind);
+    void fireFireBall();
+    void fireRocket();
+    void fireSuperGun();
+    void fireWingMen();
+    void fireSideGuns();
+    bool hasRocketTarget() const;
+    // A player bullet of an item gun at `at`, added to the plane's parent.
+    void shoot(int type, float speed, engine::Point dir, int baseDamage, BULLET_KINDS picture,
+               engine::Point at);
+
+    engine::Size winSize_;
+    engine::SpriteFrameCache* frameCache_ = nullptr;
+    PLAYER_DATA playerData_;
+    PLAYER_DATA fullData_;
+    std::vector<engine::Sprite*> frames_;
+    engine::Point targetPoint_;
+    float bankTimer_ = 0.0f;
+    int frameIndex_ = 0;
+    engine::Sprite* effectSprite_ = nullptr;
+    int curState_ = kStateBuilt;
+    int powerLevel_ = 0;
+    float powerTimer_ = 0.0f;
+    float fireBallTime_ = 0.0f;
+    float fireBallShotTimer_ = 0.4f;
+    float ironCurtainTime_ = 0.0f;
+    engine::Rgb normalColor_;
+    engine::Sprite* ironCurtainSprite_ = nullptr;
+    float rocketTimer_ = 1.0f;
+    float shieldTime_ = 0.0f;
+    engine::Sprite* shieldSprite_ = nullptr;
+    float superGunTime_ = 0.0f;
+    float superGunShotTimer_ = 0.05f;
+    float superGunPhase_ = 0.0f;
+    float sideBulletTime_ = 0.0f;
+    float sideBulletShotTimer_ = 0.2f;
+    float wingManTime_ = 0.0f;
+    float wingManShotTimer_ = 0.2f;
+    engine::Sprite* leftWingMan_ = nullptr;
+    engine::Sprite* rightWingMan_ = nullptr;
+    engine::Sprite* shadow_ = nullptr;
+    bool isNormalColor_ = true;
+    engine::Sprite* flashSprite_ = nullptr;
+    std::vector<ITEM_KINDS> items_;
+    engine::Point gravityOffset_;
+    float fireClock_ = 0.0f;
+    float volleyTimer_ = 0.0f;
+    float burstTimer_ = 0.0f;
+    engine::Rgb hitColor_;
+    float hitFlashTimer_ = 0.0f;
+    bool canHurt_ = false;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <jni.h>
-
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -76,10 +74,3 @@ public:
 private:
     Connect(const char* hostText, std::uint16_t portNumber);
 };
-
-// The UTF-8 bytes of a Java string; null or empty gives the empty text.
-std::string jstringTostring(JNIEnv* env, jstring text);
-
-// The Java part's notice of a change of the network state (registered by the launcher's VM host).
-extern "C" JNIEXPORT void JNICALL Java_com_zuq_vorlenk_VorLenk_ConnectStateChangeHandle(JNIEnv*,
-                                                                                        jobject);

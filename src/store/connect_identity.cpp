@@ -4,6 +4,7 @@
 
 #include "engine/jni/jni_helper.h"
 #include "store/connect.h"
+#include "store/connect_jni.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "store/cell_text.h"
 #include "store/connect.h"
+#include "store/connect_jni.h"
 #include "store/db_util.h"
 #include "store/every_day_statistic_bean.h"
 #include "store/init_db_config.h"

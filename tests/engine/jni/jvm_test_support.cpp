@@ -16,7 +16,7 @@ std::string javaPartJar() {
 }
 
 bool startTestJvm(const std::string& classPath, const std::vector<std::string>& options,
-                  const std::vector<NativeEntry>& gameNatives) {
+                  const std::vector<engine::JavaNative>& gameNatives) {
     // The VM reads these itself; a developer's own settings (a -Dvorlenk.imei=...) must not
     // change what the tests see.
     ::unsetenv("JAVA_TOOL_OPTIONS");

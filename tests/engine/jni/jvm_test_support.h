@@ -15,7 +15,7 @@ std::string javaPartJar();
 // Starts the process's VM with the host's search, the engine's native methods and the given
 // game natives, without the network watcher.
 bool startTestJvm(const std::string& classPath, const std::vector<std::string>& options = {},
-                  const std::vector<NativeEntry>& gameNatives = {});
+                  const std::vector<engine::JavaNative>& gameNatives = {});
 
 // Sets a Java system property to a UTF-8 text (set at run time, so that any byte survives).
 void setJavaProperty(const std::string& name, const std::string& value);

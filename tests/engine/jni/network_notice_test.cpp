@@ -24,9 +24,9 @@ void JNICALL countNotice(JNIEnv* env, jobject) {
     ++notices;
 }
 
-const std::vector<vorlenk::NativeEntry> kCountingEntry = {{"com/zuq/vorlenk/VorLenk",
-                                                           "ConnectStateChangeHandle", "()V",
-                                                           reinterpret_cast<void*>(&countNotice)}};
+const std::vector<engine::JavaNative> kCountingEntry = {{"com/zuq/vorlenk/VorLenk",
+                                                         "ConnectStateChangeHandle", "()V",
+                                                         reinterpret_cast<void*>(&countNotice)}};
 
 }  // namespace
 

@@ -67,7 +67,8 @@ TEST(ExactFit, DefaultWindowFillsTheUsableHeight) {
         {0, 0, 480, 800},         // unknown display: the design size
     };
     for (const Case& c : cases) {
-        engine::PixelSize size = engine::defaultWindowSize(c.usableWidth, c.usableHeight);
+        engine::PixelSize size =
+            engine::defaultWindowSize(engine::Size{480, 800}, c.usableWidth, c.usableHeight);
         EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
         EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
     }

@@ -5,6 +5,7 @@
 #include "engine/jni/jni_helper.h"
 #include "engine/jni/jvm_test_support.h"
 #include "store/connect.h"
+#include "store/connect_jni.h"
 #include "upload_chain_fixture.h"
 
 using testing_support::TestStatsServer;

@@ -1,30 +1,24 @@
-#include "engine/sprites/window_events.h"
+#include "engine/platform/window_events.h"
 
 #include <SDL.h>
 
+#include "engine/input/director_input.h"
 #include "engine/platform/desktop_input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/director.h"
 
 namespace engine {
 
-// Desktop input, queued on the director for the next frame.
-class WindowEvents::Target : public DesktopInputTarget {
+// Desktop input, queued on the director for the next frame. Closing the window is kept for
+// the caller's loop to see instead of ending the director at once.
+class WindowEvents::Target : public DirectorInput {
 public:
-    void touchDown(float x, float y) override { director().injectTouchDown({x, y}); }
-    void touchMove(float x, float y) override { director().injectTouchMove({x, y}); }
-    void touchUp(float x, float y) override { director().injectTouchUp({x, y}); }
-    void touchCancel(float x, float y) override { director().injectTouchCancel({x, y}); }
-    void backKey() override { director().injectBackKey(); }
-    void tilt(float ax, float ay) override { director().injectTilt({ax, ay, 0, 0}); }
-    void enterBackground() override { director().injectBackground(); }
-    void enterForeground() override { director().injectForeground(); }
-    void quit() override { quit_ = true; }
+    Target() : DirectorInput(Director::shared()) {}
 
+    void quit() override { quit_ = true; }
     bool quitAsked() const { return quit_; }
 
 private:
-    static Director& director() { return Director::shared(); }
     bool quit_ = false;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+// The SDL side of textures and of the render device, for the engine's own drawing code. No
+// public engine header includes this, so the game never sees an SDL name.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/render_device.h"
+#include "engine/render/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Texture::Pixels {
+    explicit Pixels(SDL_Surface* decoded) : surface(decoded) {}
+    ~Pixels();
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* uploadOwner = nullptr;
+    SDL_Texture* upload = nullptr;
+};
+
+struct RenderDevice::Output {
+    SDL_Renderer* renderer;
+};
+
+// Takes ownership of the surface (any format; converted). Null for a null surface, or (with a
+// log line) when it cannot be converted.
+std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name);
+
+// The upload of the picture for the renderer, made on first use; null (logged) if it fails.
+SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
+
+// Drops every upload made for a renderer that is about to be destroyed.
+void forgetRenderer(SDL_Renderer* renderer);
+
+// A render device that draws with the renderer.
+std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path);
+
+}  // namespace engine
