@@ -70,7 +70,8 @@ engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAc
 // of the explosion show over a hit part.
 engine::Rect pictureBoxOf(const engine::Node* part);
 
-// A sprite of the named frame, placed at `position` in `parent` with `zOrder`.
+// A sprite of the named frame (an empty sprite for null), placed at `position` in `parent` with
+// `zOrder`.
 engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
                         int zOrder);
 
@@ -116,8 +117,9 @@ public:
     // by 40 % for every endless boss beaten, int((n * 0.4 + 1) * base) in single precision.
     int stageHp(int missionHp, int endlessBase) const;
 
-    // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given),
-    // and in a fight stage `damage` comes off hp. True when that emptied the stage.
+    // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given;
+    // null entries count as none), and in a fight stage `damage` comes off hp. True when that
+    // emptied the stage.
     bool takeHit(int damage, std::initializer_list<engine::Node*> flashing);
     // Ends a red flash 0.1 s after it began.
     void updateFlash(float dt, std::initializer_list<engine::Node*> flashing);
@@ -128,6 +130,9 @@ public:
     void updateEscorts(float dt);
     // The dying boss shrinks to half size over 10 s during its death show.
     void shrinkIfDying();
+    // The explosion show of a boss with parts: 11 plays over the hit part's picture, then `end`;
+    // a dying boss shrinks meanwhile.
+    void explodePart(engine::Sprite* effectSprite, engine::Node* hitPart, engine::TimedAction* end);
     // After the death show: hide, removeSelf 1 s later, died() at once.
     template <class Boss>
     void finishDeath(Boss* boss) {

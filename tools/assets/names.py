@@ -120,7 +120,7 @@ def _ui():
     f = [("PopBg.png", (210, 158)), ("CN_BackMain.png", (170, 52)), ("CN_Continue.png", (170, 52))]
     f += [("HP.png", (180, 12))]
     f += series("CN_Assess%02d.png", range(1, 15), (160, 40))
-    f += [("win.png", (300, 56)), ("lose.png", (300, 56)), ("alive.png", (240, 48)), ("ScoreStar.png", (48, 48))]
+    f += [("win.png", (300, 56)), ("lose.png", (300, 56)), ("alive.png", (180, 44)), ("ScoreStar.png", (48, 48))]
     f += [("CN_Yes.png", (110, 44)), ("CN_No.png", (110, 44)), ("Select.png", (46, 46))]
     f += [("Volume_BG.png", (300, 20)), ("Volume_bar.png", (300, 20)), ("Volume_Thumb.png", (32, 32))]
     f += [("Property_BG.png", (250, 24)), ("Property_Top.png", (250, 24))]

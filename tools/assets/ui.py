@@ -519,7 +519,7 @@ FRAMES = {
     "HP.png": (hp_fill,),
     "win.png": (wd.caption, 300, 56, "MISSION COMPLETE", 40),
     "lose.png": (wd.caption, 300, 56, "MISSION FAILED", 40, (255, 220, 210), (220, 60, 40), 3, (50, 0, 0)),
-    "alive.png": (wd.caption, 240, 48, "CONTINUE?", 36),
+    "alive.png": (wd.caption, 180, 44, "CONTINUE?", 30),
     "ScoreStar.png": (score_star, True),
     "CN_Yes.png": (btn, 110, 44, "YES", GREEN),
     "CN_No.png": (btn, 110, 44, "NO", GREY),

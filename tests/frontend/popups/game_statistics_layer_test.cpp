@@ -1,0 +1,261 @@
+#include "frontend/game_statistics_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "battle/combat_tags.h"
+#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/stand_ins/front_stand_in.h"
+#include "frontend/upg_page.h"
+#include "state/settings_keys.h"
+
+namespace {
+
+constexpr int kFirstRunGold = 40;
+constexpr int kFirstRunDollars = 1000;
+
+class ResultPopup : public PopupTest {
+protected:
+    // A battle of the level in which `destroyed` of 100 enemy planes were shot down.
+    void fight(int levelId, int destroyed, int score = 0) {
+        data()->selecteLevel(levelId);
+        for (int i = 0; i < 100; ++i) {
+            data()->addAirScore(ENEMY_PLANE_1);
+            if (i < destroyed) {
+                data()->addDesAirScore(ENEMY_PLANE_1);
+            }
+        }
+        data()->addScore(score);
+    }
+    GameStatisticsLayer* open(bool win) {
+        return show(GameStatisticsLayer::create(win), 1000, combat_tag::kResultLayer);
+    }
+
+    static int litStars(engine::Node* popup) {
+        return static_cast<int>(spritesShowing(popup, "ScoreStar.png").size());
+    }
+    static std::set<int> buttons(engine::Node* popup) {
+        std::set<int> tags;
+        for (engine::MenuItem* item : findAll<engine::MenuItem>(popup)) {
+            tags.insert(item->tag());
+        }
+        return tags;
+    }
+    // The best score of the level as the settings file holds it.
+    static int storedBestScore(int levelId) {
+        engine::SettingsStore::resetShared();
+        return engine::SettingsStore::shared().getInt(settings_keys::levelScore(levelId));
+    }
+    static int sceneLayerTag() {
+        engine::Scene* scene = director().runningScene();
+        return scene && !scene->children().empty() ? scene->children().front()->tag()
+                                                   : engine::Node::kNoTag;
+    }
+};
+
+struct RewardCase {
+    const char* name;
+    int levelId;
+    bool win;
+    int destroyed;  // of 100
+    int bossesBeaten;
+    int stars, gold, dollars;
+};
+
+class RewardTable : public ResultPopup, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(RewardTable, StarsAndTheRewardFollowTheDestroyedShareAndAreCreditedOnce) {
+    const RewardCase& c = GetParam();
+    fight(c.levelId, c.destroyed);
+    for (int i = 0; i < c.bossesBeaten; ++i) {
+        data()->resetEndlessData();
+    }
+    GameStatisticsLayer* popup = open(c.win);
+
+    EXPECT_EQ(litStars(popup), c.stars);
+    EXPECT_EQ(spritesShowing(popup, "UI/ScoreStarFail.png").size(), 5u - c.stars);
+    EXPECT_EQ(figureBeside(popup, "UI/pic_gold.png"), std::to_string(c.gold));
+    EXPECT_EQ(figureBeside(popup, "UI/pic_dollar.png"), std::to_string(c.dollars));
+    const UserInfoBean stored = storedRecord();
+    EXPECT_EQ(stored.getgoldValue(), kFirstRunGold + c.gold);
+    EXPECT_EQ(stored.getdollarValue(), kFirstRunDollars + c.dollars);
+    EXPECT_EQ(user()->getgoldValue(), kFirstRunGold + c.gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RewardTable,
+    ::testing::Values(RewardCase{"WinWithNothingDestroyed", 3, true, 0, 0, 1, 12, 160},
+                      RewardCase{"WinAt79Percent", 3, true, 79, 0, 4, 12, 160},
+                      RewardCase{"WinAt80Percent", 3, true, 80, 0, 5, 15, 200},
+                      RewardCase{"WinAtFullDestruction", 3, true, 100, 0, 5, 15, 200},
+                      RewardCase{"FirstLevelThreeStars", 1, true, 40, 0, 3, 4, 80},
+                      RewardCase{"LastMissionFiveStars", 15, true, 100, 0, 5, 75, 800},
+                      RewardCase{"Loss", 3, false, 100, 0, 0, 0, 0},
+                      RewardCase{"EndlessThreeBosses", 16, false, 60, 3, 0, 15, 200},
+                      RewardCase{"EndlessNoBoss", 16, false, 60, 0, 0, 0, 0}),
+    CaseName());
+
+TEST_F(ResultPopup, TheRewardRuleCutsFourFifthsTowardZero) {
+    EXPECT_EQ(GameStatisticsLayer::getRewardGlod(1, 0), 0);
+    EXPECT_EQ(GameStatisticsLayer::getRewardGlod(1, 4), 4);
+    EXPECT_EQ(GameStatisticsLayer::getRewardGlod(3, 1), 12);
+    EXPECT_EQ(GameStatisticsLayer::getRewardGlod(7, 5), 35);
+    EXPECT_EQ(GameStatisticsLayer::getRewardGlod(7, 2), 28);
+    EXPECT_EQ(GameStatisticsLayer::getRewardDollars(1, 3), 80);
+    EXPECT_EQ(GameStatisticsLayer::getRewardDollars(3, 0), 0);
+}
+
+struct ProgressCase {
+    const char* name;
+    int levelId;
+    bool win;
+    int currentAfter;
+    int unlockedAfter;
+};
+
+class LevelProgress : public ResultPopup, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(LevelProgress, AWinMakesTheNextLevelCurrentAndUnlocksItUpToTheLastMission) {
+    const ProgressCase& c = GetParam();
+    fight(c.levelId, 50);
+    open(c.win);
+    EXPECT_EQ(data()->getCurLevelData().levelId, c.currentAfter);
+    EXPECT_EQ(data()->getCurUnlockLevel(), c.unlockedAfter);
+    engine::SettingsStore::resetShared();
+    EXPECT_EQ(engine::SettingsStore::shared().getInt(settings_keys::planeLevelUnlock(0)),
+              c.unlockedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, LevelProgress,
+                         ::testing::Values(ProgressCase{"WinLevel1", 1, true, 2, 1},
+                                           ProgressCase{"WinLevel14", 14, true, 15, 14},
+                                           ProgressCase{"WinLastMission", 15, true, 16, 0},
+                                           ProgressCase{"Loss", 3, false, 3, 0}),
+                         CaseName());
+
+struct ButtonsCase {
+    const char* name;
+    int levelId;
+    bool win;
+    std::set<int> buttons;
+    const char* title;
+    const char* nextLevelTitle;  // over the next-level button, or null
+};
+
+class BottomButtons : public ResultPopup, public ::testing::WithParamInterface<ButtonsCase> {};
+
+TEST_P(BottomButtons, TheOutcomeChoosesTheButtonsAndTheTitle) {
+    const ButtonsCase& c = GetParam();
+    fight(c.levelId, 50);
+    GameStatisticsLayer* popup = open(c.win);
+    EXPECT_EQ(buttons(popup), c.buttons);
+    EXPECT_EQ(spritesShowing(popup, c.title).size(), 1u);
+    for (int next = 1; next <= 15; ++next) {
+        char name[32];
+        std::snprintf(name, sizeof name, "levelText_%02d.png", next);
+        const bool expected = c.nextLevelTitle && std::string(c.nextLevelTitle) == name;
+        EXPECT_EQ(spritesShowing(popup, name).size(), expected ? 1u : 0u) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, BottomButtons,
+    ::testing::Values(ButtonsCase{"WinLevel1", 1, true, {20, 22}, "win.png", "levelText_02.png"},
+                      ButtonsCase{"WinLevel14", 14, true, {20, 22}, "win.png", "levelText_15.png"},
+                      ButtonsCase{
+                          "WinLastMission", 15, true, {20, 24}, "UI/lastlevelwin.png", nullptr},
+                      ButtonsCase{"Loss", 3, false, {20, 21, 23}, "lose.png", nullptr},
+                      ButtonsCase{"EndlessRun", 16, false, {20, 21, 23}, "lose.png", nullptr}),
+    CaseName());
+
+struct LeavingCase {
+    const char* name;
+    int levelId;
+    bool win;
+    int button;
+    int sceneTag;  // the main menu's layer, or the battle's (no tag)
+    int levelAfter;
+    int clicks;
+};
+
+class LeavingButtons : public ResultPopup, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
+    const LeavingCase& c = GetParam();
+    fight(c.levelId, 50, 500);
+    CGameLayer* playedIn = battle_;
+    GameStatisticsLayer* popup = open(c.win);
+    EXPECT_EQ(storedBestScore(c.levelId), 500);  // recorded at once, in case the app dies here
+    data()->addScore(200);  // the battle's reward count-up goes on under the pop-up
+
+    tap(popup, c.button);
+    step();
+
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(sceneLayerTag(), c.sceneTag);
+    if (c.sceneTag == engine::Node::kNoTag) {
+        EXPECT_NE(g_GameLayer, playedIn);
+        EXPECT_EQ(director().runningScene()->children().front(), g_GameLayer);
+    }
+    EXPECT_EQ(data()->getCurLevelData().levelId, c.levelAfter);
+    EXPECT_EQ(data()->getScoreByLevel(c.levelId), 700);
+    EXPECT_EQ(storedBestScore(c.levelId), 700);
+    if (c.levelId < 16) {
+        EXPECT_EQ(storedBestScore(c.levelId + 1), 0);
+    }
+    EXPECT_EQ(clicks(), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LeavingButtons,
+    ::testing::Values(LeavingCase{"CloseAfterAWin", 3, true, 20, kStandInMainMenuTag, 4, 0},
+                      LeavingCase{"NextLevel", 3, true, 22, engine::Node::kNoTag, 4, 1},
+                      LeavingCase{"ConfirmAfterTheLastMission", 15, true, 24, kStandInMainMenuTag,
+                                  16, 0},
+                      LeavingCase{"RestartAfterALoss", 3, false, 21, engine::Node::kNoTag, 3, 1},
+                      LeavingCase{"CloseAfterALoss", 3, false, 20, kStandInMainMenuTag, 3, 0}),
+    CaseName());
+
+TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
+    fight(16, 60, 900);  // an endless run that paid for its bosses, and offers the upgrade
+    for (int i = 0; i < 3; ++i) {
+        data()->resetEndlessData();
+    }
+    GameStatisticsLayer* popup = open(false);
+    engine::Scene* battleScene = director().runningScene();
+    m_type = 0;
+
+    tap(popup, GameStatisticsLayer::kUpgradeTag);
+    step();
+    EXPECT_EQ(m_type, 1);
+    EXPECT_EQ(director().sceneStackDepth(), 2u);
+    EXPECT_EQ(sceneLayerTag(), kStandInUpgradeTag);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(clicks(), 0);
+
+    director().popScene();
+    step();
+    EXPECT_EQ(director().runningScene(), battleScene);
+    EXPECT_EQ(battle_->childByTag(combat_tag::kResultLayer), popup);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(figureBeside(popup, "UI/pic_gold.png"), "15");
+    EXPECT_EQ(figureBeside(popup, "UI/statistics/pic_defen.png"), "900");
+    EXPECT_EQ(storedRecord().getgoldValue(), kFirstRunGold + 15);  // paid once
+}
+
+TEST_F(ResultPopup, ARefusedCreditIsLoggedAndTheRewardStillShown) {
+    fight(3, 100);
+    refuseRecordUpdates();
+    engine::testing::LogCapture log;
+    GameStatisticsLayer* popup = open(true);
+
+    EXPECT_EQ(figureBeside(popup, "UI/pic_gold.png"), "15");
+    EXPECT_EQ(storedRecord().getgoldValue(), kFirstRunGold);
+    EXPECT_EQ(user()->getgoldValue(), kFirstRunGold);
+    EXPECT_EQ(errorsFrom(log, "GameStatisticsLayer"), 2);
+    EXPECT_EQ(data()->getCurLevelData().levelId, 4);  // the level still advances
+}
+
+}  // namespace

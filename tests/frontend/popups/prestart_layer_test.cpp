@@ -1,0 +1,144 @@
+#include "frontend/prestart_layer.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/stand_ins/battle_stand_in.h"
+
+namespace {
+
+enum : int { kBomb = 0, kBlood = 1, kWingman = 2, kInvincible = 3 };
+
+class PrestartPopup : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        StandInBattle::clear();
+    }
+
+    PrestartLayer* open(int levelId, int dollars) {
+        data()->selecteLevel(levelId);
+        EXPECT_EQ(user()->updatedollarValue(dollars), 0);
+        return show(PrestartLayer::create(), 2000);
+    }
+
+    engine::MenuItem* boost(PrestartLayer* popup, int index) {
+        return find<engine::MenuItem>(popup, [index](engine::MenuItem* item) {
+            return item->tag() == index && item->childByTag(PrestartLayer::kCheckMarkTag);
+        });
+    }
+    // The check mark shows exactly while the item says it is chosen, or the test fails here.
+    bool chosen(PrestartLayer* popup, int index) {
+        engine::MenuItem* item = boost(popup, index);
+        const bool marked = item->childByTag(PrestartLayer::kCheckMarkTag)->isVisible();
+        EXPECT_EQ(marked, item->userValue() == 1) << "boost " << index;
+        return marked;
+    }
+    // Both the cached and the stored balance, which must agree.
+    int dollars() {
+        EXPECT_EQ(storedRecord().getdollarValue(), user()->getdollarValue());
+        return user()->getdollarValue();
+    }
+};
+
+TEST_F(PrestartPopup, ABoostIsPaidWhenChosenAndRefundedWhenDropped) {
+    PrestartLayer* popup = open(3, 5000);
+
+    tap(popup, kBomb);
+    EXPECT_TRUE(chosen(popup, kBomb));
+    EXPECT_EQ(dollars(), 2000);
+
+    tap(popup, kInvincible);  // 4000 is more than is left
+    EXPECT_FALSE(chosen(popup, kInvincible));
+    EXPECT_EQ(dollars(), 2000);
+
+    tap(popup, kBomb);
+    EXPECT_FALSE(chosen(popup, kBomb));
+    EXPECT_EQ(dollars(), 5000);
+    EXPECT_EQ(clicks(), 3);  // the refused tap clicks too
+}
+
+TEST_F(PrestartPopup, AnyNumberOfTogglesEndsWhereItStarted) {
+    PrestartLayer* popup = open(3, 13000);
+    for (int round = 0; round < 3; ++round) {
+        for (int index : {kBomb, kBlood, kWingman, kInvincible}) {
+            tap(popup, index);
+        }
+        EXPECT_EQ(dollars(), 0);
+        for (int index : {kWingman, kInvincible, kBomb, kBlood}) {
+            tap(popup, index);
+        }
+        EXPECT_EQ(dollars(), 13000);
+    }
+}
+
+TEST_F(PrestartPopup, StartResumesStoresTheBoostsThenHandsOverAndLeaves) {
+    PrestartLayer* popup = open(3, 9000);
+    data()->setUseInvincible(true);  // left from an earlier battle: the start overwrites it
+    tap(popup, kBlood);
+    tap(popup, kWingman);
+
+    tap(popup, PrestartLayer::kStartTag);
+
+    ASSERT_EQ(StandInBattle::prestartCloses.size(), 1u);
+    const StandInBattle::PrestartClose& close = StandInBattle::prestartCloses.front();
+    EXPECT_FALSE(close.directorPaused);
+    EXPECT_TRUE(close.gameStarted);
+    EXPECT_TRUE(close.blood);
+    EXPECT_FALSE(close.bomb);
+    EXPECT_TRUE(close.wingman);
+    EXPECT_FALSE(close.invincible);
+    EXPECT_TRUE(battle_->isGameStarted());
+    EXPECT_EQ(battle_->childCount(), 0u);
+    EXPECT_EQ(dollars(), 3000);  // nothing refunded at the start
+}
+
+TEST_F(PrestartPopup, TheEndlessLevelOffersThreeBoostsOnAShorterPanelAndKeepsInvincibilityAlone) {
+    data()->setUseInvincible(true);
+    PrestartLayer* popup = open(16, 5000);
+
+    std::vector<engine::MenuItem*> offered = findAll<engine::MenuItem>(
+        popup, [](engine::MenuItem* item) { return item->tag() >= 0 && item->isVisibleInTree(); });
+    std::vector<int> tags;
+    for (engine::MenuItem* item : offered) {
+        tags.push_back(item->tag());
+    }
+    EXPECT_EQ(tags, (std::vector<int>{kBomb, kBlood, kWingman}));
+    ASSERT_EQ(spritesShowing(popup, "PopBg.png").size(), 1u);
+    engine::Node* panel = spritesShowing(popup, "PopBg.png").front()->parent();
+    EXPECT_EQ(panel->contentSize(), (engine::Size{450, 350}));
+
+    tap(popup, PrestartLayer::kStartTag);
+    data()->selecteLevel(15);  // the stored flag reads through outside the endless level
+    EXPECT_TRUE(data()->isUseInvincible());
+}
+
+TEST_F(PrestartPopup, AMissionOffersFourBoostsTopToBottomOnTheFullPanel) {
+    PrestartLayer* popup = open(15, 5000);
+    std::vector<int> topToBottom;
+    for (engine::MenuItem* item : findAll<engine::MenuItem>(
+             popup, [](engine::MenuItem* item) { return item->tag() >= 0; })) {
+        topToBottom.push_back(item->tag());
+    }
+    EXPECT_EQ(topToBottom, (std::vector<int>{kBomb, kInvincible, kBlood, kWingman}));
+    engine::Node* panel = spritesShowing(popup, "PopBg.png").front()->parent();
+    EXPECT_EQ(panel->contentSize(), (engine::Size{450, 450}));
+    EXPECT_GT(boost(popup, kBomb)->position().y, boost(popup, kInvincible)->position().y);
+}
+
+TEST_F(PrestartPopup, ARefusedBalanceChangesNoChoice) {
+    PrestartLayer* popup = open(3, 8000);
+    tap(popup, kBomb);
+    refuseRecordUpdates();
+    engine::testing::LogCapture log;
+
+    tap(popup, kBomb);  // the refund is refused: the boost stays bought
+    EXPECT_TRUE(chosen(popup, kBomb));
+    tap(popup, kWingman);  // the payment is refused: no free boost
+    EXPECT_FALSE(chosen(popup, kWingman));
+
+    EXPECT_EQ(dollars(), 5000);
+    EXPECT_EQ(errorsFrom(log, "PrestartLayer"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "frontend/reborn_layer.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/combat_tags.h"
+#include "frontend/game_statistics_layer.h"
+#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/stand_ins/battle_stand_in.h"
+
+namespace {
+
+class RevivePopup : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        StandInBattle::clear();
+    }
+
+    RebornLayer* open(int gold) {
+        EXPECT_EQ(user()->updategoldValue(gold), 0);
+        return show(RebornLayer::create(), 2000, combat_tag::kRebornLayer);
+    }
+    engine::Node* offer() { return battle_->childByTag(combat_tag::kRebornLayer); }
+};
+
+TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
+    RebornLayer* popup = open(100);
+    tap(popup, RebornLayer::kReviveTag);
+
+    EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{true});
+    EXPECT_EQ(user()->getgoldValue(), 0);
+    EXPECT_EQ(storedRecord().getgoldValue(), 0);
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
+    RebornLayer* popup = open(99);
+    tap(popup, RebornLayer::kReviveTag);
+
+    EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
+    EXPECT_EQ(storedRecord().getgoldValue(), 99);
+    EXPECT_EQ(offer(), popup);
+    EXPECT_TRUE(director().isPaused());
+}
+
+TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
+    RebornLayer* popup = open(500);
+    refuseRecordUpdates();
+    engine::testing::LogCapture log;
+    tap(popup, RebornLayer::kReviveTag);
+
+    EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
+    EXPECT_EQ(user()->getgoldValue(), 500);
+    EXPECT_EQ(offer(), popup);
+    EXPECT_EQ(errorsFrom(log, "RebornLayer"), 1);
+}
+
+TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
+    RebornLayer* popup = open(1000);
+    tap(popup, RebornLayer::kCloseTag);
+
+    EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{false});
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_TRUE(director().isPaused());
+    auto* result =
+        dynamic_cast<GameStatisticsLayer*>(battle_->childByTag(combat_tag::kResultLayer));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(spritesShowing(result, "lose.png").size(), 1u);
+    EXPECT_EQ(storedRecord().getgoldValue(), 1000);
+}
+
+}  // namespace
