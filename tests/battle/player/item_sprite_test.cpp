@@ -1,10 +1,14 @@
 // Pick-up items: the random kind, drift and bounce, shrinking and expiry, and the pick-up.
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "battle/assess.h"
 #include "battle/game_layer.h"
 #include "battle/item_sprite.h"
+#include "engine/ui/menu_item.h"
+#include "frontend/prestart_layer.h"
 #include "plane_fixture.h"
 
 namespace plane_test {
@@ -58,21 +62,51 @@ TEST_F(ItemDraws, RandomKindsFollowTheBattlesState) {
     }
 }
 
-// A battle layer holding a flying plane at (240, 160), and items added beside it.
+// A battle layer holding its flying plane at (240, 160), and items added beside it.
 class ItemPickUp : public PlaneTest {
 protected:
     void SetUp() override {
         PlaneTest::SetUp();
         layer_ = CGameLayer::create();
-        g_GameLayer = layer_.get();
         battle_->addChild(layer_.get());
-        plane_ = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
-        layer_->addChild(plane_, 42);
-        step(62);
+        step();
+        tapStart();
+        plane_ = layer_->getPlayer();
+        step(61);
         ASSERT_EQ(plane_->getCurState(), CPlayerSprite::kStateFlying);
     }
+    // The battle opens under its pre-start pop-up; its start button lets it run.
+    void tapStart() {
+        engine::MenuItem* start = nullptr;
+        std::function<void(engine::Node*)> look = [&](engine::Node* node) {
+            auto* item = dynamic_cast<engine::MenuItem*>(node);
+            if (item && item->tag() == PrestartLayer::kStartTag) {
+                start = item;
+            }
+            for (engine::Node* child : node->children()) {
+                look(child);
+            }
+        };
+        for (PrestartLayer* prestart : childrenOf<PrestartLayer>(layer_.get())) {
+            look(prestart);
+        }
+        ASSERT_NE(start, nullptr);
+        const engine::Size size = start->contentSize();
+        engine::Director::shared().injectTap(
+            start->convertToWorldSpace({size.width / 2, size.height / 2}));
+        step();
+    }
+    template <class T>
+    static std::vector<T*> childrenOf(engine::Node* node) {
+        std::vector<T*> found;
+        for (engine::Node* child : node->children()) {
+            if (auto* typed = dynamic_cast<T*>(child)) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
     void TearDown() override {
-        g_GameLayer = nullptr;
         layer_ = nullptr;
         PlaneTest::TearDown();
     }
@@ -214,14 +248,13 @@ TEST_F(ItemPickUp, AnHpItemHealsTenPlusTheBonusShare) {
 
 TEST_F(ItemPickUp, ItemsDroppedByADestroyedPlaneWaitForTheNextOne) {
     step(120);
+    engine::RefPtr<CPlayerSprite> lost = plane_;
     const engine::Point where = plane_->position();
     plane_->underAttack(500);  // drops fire power
     step(60);
-    ASSERT_EQ(plane_->getCurState(), CPlayerSprite::kStateGone);
-    plane_->removeFromParent();
-
-    CPlayerSprite* next = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
-    layer_->addChild(next, 42);
+    ASSERT_EQ(lost->getCurState(), CPlayerSprite::kStateGone);
+    CPlayerSprite* next = layer_->getPlayer();  // the battle layer replaced the lost plane
+    ASSERT_NE(next, lost.get());
     CItemSprite* item = nullptr;
     for (engine::Node* child : layer_->children()) {
         item = item ? item : dynamic_cast<CItemSprite*>(child);

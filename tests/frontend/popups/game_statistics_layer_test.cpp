@@ -193,11 +193,14 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
     tap(popup, c.button);
     step();
 
-    EXPECT_FALSE(director().isPaused());
     EXPECT_EQ(sceneLayerTag(), c.sceneTag);
     if (c.sceneTag == engine::Node::kNoTag) {
         EXPECT_NE(g_GameLayer, playedIn);
         EXPECT_EQ(director().runningScene()->children().front(), g_GameLayer);
+        // The new battle waits under its own pre-start pop-up.
+        EXPECT_TRUE(director().isPaused());
+    } else {
+        EXPECT_FALSE(director().isPaused());
     }
     EXPECT_EQ(data()->getCurLevelData().levelId, c.levelAfter);
     EXPECT_EQ(data()->getScoreByLevel(c.levelId), 700);

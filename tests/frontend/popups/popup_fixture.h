@@ -21,6 +21,7 @@
 #include "engine/support/log_capture.h"
 #include "engine/support/temp_folder.h"
 #include "engine/ui/menu_item.h"
+#include "frontend/prestart_layer.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/schema.h"
@@ -36,8 +37,9 @@ struct CaseName {
 };
 
 // A first-run save file and settings in a fresh folder, the generated art in the frame cache,
-// a recording audio backend, and a running battle scene with its layer, over which a test adds
-// the pop-up it drives. Taps go through the director's input queue to the real menus.
+// a recording audio backend, and a running battle (started through its pre-start pop-up), over
+// which a test adds the pop-up it drives. Taps go through the director's input queue to the real
+// menus.
 class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,11 +62,25 @@ protected:
         engine::AudioEngine::shared().installBackend(std::move(backend));
 
         engine::Director::shared().reset();
+        openBattle();
+        startBattle();
+        audio_->clear();
+    }
+
+    // A new battle of the current level, shown with its own pre-start pop-up open.
+    void openBattle() {
         engine::Scene* scene = engine::Scene::create();
         battle_ = CGameLayer::create();
         scene->addChild(battle_);
-        engine::Director::shared().runWithScene(scene);
+        engine::Director::shared().replaceScene(scene);
         step();
+    }
+    // The battle's pre-start pop-up, while it is open.
+    PrestartLayer* prestart() const { return find<PrestartLayer>(battle_); }
+    // Starts the battle through its pre-start pop-up's start button.
+    void startBattle() {
+        ASSERT_NE(prestart(), nullptr);
+        tap(prestart(), PrestartLayer::kStartTag);
     }
 
     void TearDown() override {

@@ -1,0 +1,84 @@
+// What a player sees of a running battle: a headless frame in which the background, the
+// clouds, the HUD and the plane show. The picture is saved for people to look at.
+
+#include <filesystem>
+
+#include "battle/game_layer.h"
+#include "battle/player_sprite.h"
+#include "engine/sprites/labels.h"
+#include "engine/sprites/sprite.h"
+#include "engine/ui/menu_item.h"
+#include "support/battle_fixture.h"
+
+namespace {
+
+class LayerScreen : public BattleFixture {
+protected:
+    static engine::Rgba at(const engine::FrameImage& image, engine::Point point) {
+        return image.at(static_cast<int>(point.x), static_cast<int>(800 - point.y));
+    }
+    // True when some pixel of the box (design points) differs between the two pictures.
+    static bool differs(const engine::FrameImage& a, const engine::FrameImage& b,
+                        engine::Rect box) {
+        for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
+            for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+                if (!(at(a, {float(x), float(y)}) == at(b, {float(x), float(y)}))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Whether hiding the node changes the picture within the box: the node is visible there.
+    bool showsIn(engine::Node* node, const engine::FrameImage& shown, engine::Rect box) {
+        node->setVisible(false);
+        const engine::FrameImage hidden = drawFrame();
+        node->setVisible(true);
+        return differs(shown, hidden, box);
+    }
+    static std::string shotPath(const char* name) {
+        std::filesystem::create_directories(VORLENK_SCREENSHOT_DIR);
+        return std::string(VORLENK_SCREENSHOT_DIR) + "/" + name;
+    }
+};
+
+}  // namespace
+
+TEST_F(LayerScreen, BattleUnderThePrestartPopUp) {
+    openBattle(3);
+    const engine::FrameImage image = drawFrame(shotPath("battle_prestart.png"));
+    ASSERT_FALSE(image.empty());
+}
+
+TEST_F(LayerScreen, FlyingBattleShowsSceneryHudAndPlane) {
+    CGameLayer* layer = startBattle(1);
+    ASSERT_NE(layer, nullptr);
+    touchDown({240, 250});
+    advance(2);
+    const engine::FrameImage image = drawFrame(shotPath("battle_level1.png"));
+    ASSERT_EQ(image.width, 480);
+    ASSERT_EQ(image.height, 800);
+
+    const engine::Point plane = player()->position();
+    EXPECT_NEAR(plane.x, 240, 1);
+    EXPECT_NEAR(plane.y, 325, 1);
+    EXPECT_TRUE(showsIn(player(), image, {plane.x - 20, plane.y - 20, 40, 40}));
+    const CGameLayer::Hud& hud = layer->hud();
+    EXPECT_TRUE(showsIn(hud.scoreLabel->parent()->parent(), image, {0, 720, 480, 80}));
+    EXPECT_TRUE(showsIn(hud.bottleButton, image, {408, 0, 72, 800}));
+    for (engine::Sprite* piece : layer->getMapPieces()) {
+        piece->setVisible(false);
+    }
+    EXPECT_TRUE(differs(image, drawFrame(), {0, 100, 480, 600}));  // the background is drawn
+    for (engine::Sprite* piece : layer->getMapPieces()) {
+        piece->setVisible(true);
+    }
+    bool cloudShows = false;
+    for (const CLOUD_DATA& cloud : layer->getLowClouds()) {
+        const engine::Point c = cloud.sprite->position();
+        if (c.x > 40 && c.x < 440 && c.y > 100 && c.y < 700) {
+            cloudShows = cloudShows || showsIn(cloud.sprite, image, {c.x - 10, c.y - 10, 20, 20});
+        }
+    }
+    EXPECT_TRUE(cloudShows);
+}
