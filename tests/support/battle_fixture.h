@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/audio/recording_backend.h"
 #include "engine/render/frame_image.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 class MenuItem;
-class RecordingAudioBackend;
 class Screen;
 }  // namespace engine
 
