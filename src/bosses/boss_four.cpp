@@ -31,7 +31,7 @@ CBossFour::CBossFour(const Numbers& numbers) : numbers_(numbers) {
 }
 
 CBossFour* CBossFour::createBoss() {
-    return make(new CBossFour(Numbers{{15000, 20000}}));
+    return createdBoss(new CBossFour(Numbers{{15000, 20000}}));
 }
 
 void CBossFour::createSprite() {
@@ -234,12 +234,11 @@ void CBossFour::effectCallback() {
 }
 
 void CBossFour::removeSelf() {
-    frame.status = kStatusRemoved;
-    removeFromParent(true);
+    frame.removeBoss();
 }
 
 Boss10::Boss10() : CBossFour(Numbers{{30000, 40000}}) {}
 
 Boss10* Boss10::createBoss() {
-    return make(new Boss10());
+    return createdBoss(new Boss10());
 }

@@ -219,6 +219,11 @@ void BossFrame::explodePart(engine::Sprite* effectSprite, engine::Node* hitPart,
     shrinkIfDying();
 }
 
+void BossFrame::removeBoss() {
+    status = kStatusRemoved;
+    boss_->removeFromParent(true);
+}
+
 void BossFrame::hideAndDie(engine::TimedAction* removal) {
     boss_->setVisible(false);
     boss_->runAction(engine::Sequence::create({engine::Delay::create(1.0f), removal}));

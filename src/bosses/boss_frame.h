@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/bullet_data.h"
+#include "battle/combat_tags.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
@@ -95,6 +96,15 @@ BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
 void fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
                 engine::Point position, int zOrder);
 
+// The factory's common part: runs the new boss's createSprite, tags it as a boss and hands it
+// back auto-released (a boss class befriends it when createSprite is not public).
+template <class Boss>
+Boss* createdBoss(Boss* boss) {
+    boss->createSprite();
+    boss->setTag(combat_tag::kBoss);
+    return engine::autoReleased(boss);
+}
+
 }  // namespace boss_frame
 
 // The fields and steps every sprite boss shares. `boss` is the boss that holds it.
@@ -133,6 +143,8 @@ public:
     // The explosion show of a boss with parts: 11 plays over the hit part's picture, then `end`;
     // a dying boss shrinks meanwhile.
     void explodePart(engine::Sprite* effectSprite, engine::Node* hitPart, engine::TimedAction* end);
+    // removeSelf's common part: status 9, and the boss leaves the battle layer with clean-up.
+    void removeBoss();
     // After the death show: hide, removeSelf 1 s later, died() at once.
     template <class Boss>
     void finishDeath(Boss* boss) {

@@ -29,7 +29,7 @@ CBossThree::CBossThree(const Numbers& numbers) : numbers_(numbers) {
 }
 
 CBossThree* CBossThree::createBoss() {
-    return make(new CBossThree(Numbers{{8000, 8000, 9000}}));
+    return createdBoss(new CBossThree(Numbers{{8000, 8000, 9000}}));
 }
 
 void CBossThree::createSprite() {
@@ -233,18 +233,17 @@ void CBossThree::effectCallback() {
 }
 
 void CBossThree::removeSelf() {
-    frame.status = kStatusRemoved;
-    removeFromParent(true);
+    frame.removeBoss();
 }
 
 Boss9::Boss9() : CBossThree(Numbers{{16000, 16000, 18000}}) {}
 
 Boss9* Boss9::createBoss() {
-    return make(new Boss9());
+    return createdBoss(new Boss9());
 }
 
 Boss15::Boss15() : CBossThree(Numbers{{24000, 24000, 27000}}) {}
 
 Boss15* Boss15::createBoss() {
-    return make(new Boss15());
+    return createdBoss(new Boss15());
 }

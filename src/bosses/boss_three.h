@@ -41,11 +41,7 @@ public:
 protected:
     explicit CBossThree(const Numbers& numbers);
     template <class Boss>
-    static Boss* make(Boss* boss) {
-        boss->createSprite();
-        boss->setTag(combat_tag::kBoss);
-        return engine::autoReleased(boss);
-    }
+    friend Boss* boss_frame::createdBoss(Boss* boss);
     void createSprite();
 
 private:

@@ -29,7 +29,7 @@ constexpr int kDeathShowPlays = 6;
 }  // namespace
 
 CBossTwo* CBossTwo::createBoss() {
-    return make(new CBossTwo({7500, 30}));
+    return createdBoss(new CBossTwo({7500, 30}));
 }
 
 void CBossTwo::createSprite() {
@@ -271,23 +271,22 @@ void CBossTwo::runEffect() {
 }
 
 void CBossTwo::removeSelf() {
-    frame.status = kStatusRemoved;
     for (engine::Sprite* wing : {leftWing.get(), rightWing.get()}) {
         if (wing != nullptr) {
             wing->removeFromParent(true);
         }
     }
-    removeFromParent(true);
+    frame.removeBoss();
 }
 
 Boss8::Boss8() : CBossTwo({15000, 10}) {}
 
 Boss8* Boss8::createBoss() {
-    return make(new Boss8());
+    return createdBoss(new Boss8());
 }
 
 Boss14::Boss14() : CBossTwo({22500, 10}) {}
 
 Boss14* Boss14::createBoss() {
-    return make(new Boss14());
+    return createdBoss(new Boss14());
 }

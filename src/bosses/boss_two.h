@@ -40,13 +40,8 @@ public:
 
 protected:
     explicit CBossTwo(const Numbers& numbers) : numbers_(numbers) {}
-    // The factory of this boss and its repeats.
     template <class Boss>
-    static Boss* make(Boss* boss) {
-        boss->createSprite();
-        boss->setTag(combat_tag::kBoss);
-        return engine::autoReleased(boss);
-    }
+    friend Boss* boss_frame::createdBoss(Boss* boss);
     void createSprite();
 
 private:
