@@ -1,31 +1,7 @@
 // Stand-ins for classes other teams are still building; each goes as soon as its owner's class
 // is on main.
-#include <cstdio>
-
-#include "battle/bullet.h"
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
-
-// ---- The battle's bullets: a picture flying straight on ----
-namespace {
-class StandInBullet : public CBullet {
-public:
-    void fly(float dt) { setPosition(position() + data_.dir * (data_.speed * dt)); }
-    BULLET_DATA data_;
-};
-}  // namespace
-
-CBullet* CBullet::createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind) {
-    auto* bullet = new StandInBullet();
-    char name[32];
-    std::snprintf(name, sizeof name, "Bullet_%02d_01.png", kind + 1);
-    bullet->initWithFrameName(name);
-    bullet->setTag(tag);
-    bullet->data_ = data;
-    bullet->schedule(&StandInBullet::fly);
-    bullet->autoRelease();
-    return bullet;
-}
 
 // ---- The battle scene: an empty battle layer ----
 CGameLayer* g_GameLayer = nullptr;
@@ -38,6 +14,13 @@ engine::Scene* CGameScene::scene() {
     return scene;
 }
 
-int CBullet::getKind() const {
-    return static_cast<const StandInBullet*>(this)->data_.type;
+// The front end never publishes a battle layer, so nothing asks it for these.
+CPlayerSprite* CGameLayer::getPlayer() const {
+    return nullptr;
+}
+engine::ObjectArray<engine::Node>* CGameLayer::targets() const {
+    return nullptr;
+}
+engine::ObjectArray<CBullet>* CGameLayer::enemyBullets() const {
+    return nullptr;
 }
