@@ -18,9 +18,6 @@
 #include "store/user_info_bean.h"
 #include "support/battle_fixture.h"
 
-using battle_test::findFirst;
-using battle_test::kFrame;
-
 namespace {
 
 class LayerFlow : public BattleFixture {
@@ -50,9 +47,10 @@ protected:
     }
     static bool shows(engine::Node* root, const std::string& frame) {
         bool found = false;
-        battle_test::forEachNode(root, [&](engine::Node* node) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(node);
-            found = found || (sprite && sprite->displayedFrameName() == frame);
+        visitTree([&](engine::Node& node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            found = found ||
+                    (sprite && isWithin(sprite, root) && sprite->displayedFrameName() == frame);
         });
         return found;
     }
@@ -76,7 +74,7 @@ TEST_F(LayerFlow, LevelOneFromTheFightToTheResults) {
     EXPECT_TRUE(layer->targets()->contains(bosses[0]));
     // The level clock stands still in the boss fight.
     const float clock = layer->getLevelClock();
-    step(60);
+    advanceFrames(60);
     EXPECT_EQ(layer->getLevelClock(), clock);
 
     // The closing wave ends in the level's clear: the airport scrolls in.
@@ -93,7 +91,7 @@ TEST_F(LayerFlow, LevelOneFromTheFightToTheResults) {
     const engine::Point piece = layer->getMapPieces().front()->position();
     int frames = 0;
     while (layer->getState() == CGameLayer::kStateWait && frames < 300) {
-        step();
+        advanceFrames();
         ++frames;
     }
     EXPECT_EQ(frames, 121);
@@ -111,7 +109,7 @@ TEST_F(LayerFlow, LevelOneFromTheFightToTheResults) {
 
     // Never a second result pop-up.
     layer->scoreCurLevel();
-    EXPECT_EQ(battle_test::withTag(layer, combat_tag::kResultLayer).size(), 1u);
+    EXPECT_EQ(findAllByTag(combat_tag::kResultLayer).size(), 1u);
 }
 
 TEST_F(LayerFlow, TwoLivesGiveThreePlanesThenTheReviveOffer) {
@@ -125,7 +123,7 @@ TEST_F(LayerFlow, TwoLivesGiveThreePlanesThenTheReviveOffer) {
         EXPECT_NE(player(), lost);
         EXPECT_EQ(layer->childByTag(combat_tag::kPlayer), player());
         EXPECT_EQ(record()->getlifeValue(), lives);
-        step();
+        advanceFrames();
         EXPECT_EQ(layer->hud().livesLabel->string(), std::to_string(lives));
         ASSERT_TRUE(advanceUntil(
             2, [&] { return player()->getCurState() == CPlayerSprite::kStateFlying; }));
@@ -140,5 +138,5 @@ TEST_F(LayerFlow, TwoLivesGiveThreePlanesThenTheReviveOffer) {
     EXPECT_EQ(layer->getState(), CGameLayer::kStateResults);
     EXPECT_EQ(layer->getSavedState(), CGameLayer::kStateFight);
     layer->scoreCurLevel();
-    EXPECT_EQ(battle_test::withTag(layer, combat_tag::kRebornLayer).size(), 1u);
+    EXPECT_EQ(findAllByTag(combat_tag::kRebornLayer).size(), 1u);
 }

@@ -27,12 +27,12 @@ protected:
     // Flies the plane to a target and lets it settle there.
     void flyTo(engine::Point touch) {
         tap(touch);
-        advance(2);
+        advanceSeconds(2);
     }
     // The exchange pop-up's button (confirm tag 1, close tag 2).
     engine::MenuItem* exchangeButton(int tag) {
-        for (auto* item : battle_test::findAll<engine::MenuItem>(CGameLayer::buyHpLayer)) {
-            if (item->tag() == tag) {
+        for (auto* item : findAllByType<engine::MenuItem>()) {
+            if (item->tag() == tag && isWithin(item, CGameLayer::buyHpLayer)) {
                 return item;
             }
         }
@@ -41,7 +41,7 @@ protected:
     // Drinks bottles until none is left.
     void drinkAll() {
         while (layer()->getBottleCount() > 0) {
-            ASSERT_TRUE(tapItem(hud().bottleButton));
+            ASSERT_TRUE(tapMenuItem(hud().bottleButton));
         }
     }
 };
@@ -55,7 +55,7 @@ TEST_F(LayerInput, TheTargetIsSeventyFivePointsAboveTheFinger) {
     EXPECT_NEAR(player()->position().y, 275, 0.5f);
     touchDown({100, 300});
     touchMove({150, 350});
-    advance(2);
+    advanceSeconds(2);
     EXPECT_NEAR(player()->position().x, 150, 0.5f);
     EXPECT_NEAR(player()->position().y, 425, 0.5f);
 }
@@ -67,12 +67,12 @@ TEST_F(LayerInput, TheTopBandDoesNotSteerButCountsAsATap) {
     startBattle(1);
     flyTo({240, 300});
     const engine::Point before = player()->position();
-    advance(1);  // well past the double-tap time
+    advanceSeconds(1);  // well past the double-tap time
     player()->addItemKind(ITEM_SHIELD_TAKEN);
     ASSERT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
 
     tap({240, 800 - 60});
-    advance(0.4f);
+    advanceSeconds(0.4f);
     EXPECT_EQ(player()->position(), before);
     EXPECT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
     tap({240, 800 - 60});  // 0.4 s after the first: a double tap, in the top band too
@@ -86,10 +86,10 @@ TEST_F(LayerInput, TapsFurtherApartAreNoDoubleTap) {
     data()->setRunControl(false);
     data()->setOption();
     startBattle(1);
-    advance(1);
+    advanceSeconds(1);
     player()->addItemKind(ITEM_SHIELD_TAKEN);
     tap({240, 300});
-    advance(0.6f);
+    advanceSeconds(0.6f);
     tap({240, 300});
     EXPECT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
 }
@@ -97,10 +97,10 @@ TEST_F(LayerInput, TapsFurtherApartAreNoDoubleTap) {
 TEST_F(LayerInput, BeforeTheStartPauseBackAndBottlesDoNothing) {
     openBattle(1);
     audio()->clear();
-    EXPECT_TRUE(tapItem(hud().pauseButton));
+    EXPECT_TRUE(tapMenuItem(hud().pauseButton));
     pressBack();
-    EXPECT_TRUE(tapItem(hud().bottleButton));
-    EXPECT_TRUE(tapItem(hud().bombButton));
+    EXPECT_TRUE(tapMenuItem(hud().bottleButton));
+    EXPECT_TRUE(tapMenuItem(hud().bombButton));
     EXPECT_FALSE(hud().pauseBg->isVisible());
     EXPECT_FALSE(CGameLayer::buyHpLayer->isVisible());
     EXPECT_EQ(layer()->getBottleCount(), 2);
@@ -110,10 +110,10 @@ TEST_F(LayerInput, BeforeTheStartPauseBackAndBottlesDoNothing) {
 
 TEST_F(LayerInput, PauseAndContinueByButtonAndByBackKey) {
     startBattle(1);
-    ASSERT_TRUE(tapItem(hud().bottleButton));  // one bottle drunk: 1 left, not stored yet
+    ASSERT_TRUE(tapMenuItem(hud().bottleButton));  // one bottle drunk: 1 left, not stored yet
     EXPECT_EQ(record()->getbloodVolume(), 2);
 
-    ASSERT_TRUE(tapItem(hud().pauseButton));
+    ASSERT_TRUE(tapMenuItem(hud().pauseButton));
     EXPECT_TRUE(director().isPaused());
     EXPECT_TRUE(pausePopUpOpen());
     EXPECT_FALSE(hud().pauseButton->isEnabled());
@@ -121,10 +121,10 @@ TEST_F(LayerInput, PauseAndContinueByButtonAndByBackKey) {
     EXPECT_FALSE(hud().bottleButton->isEnabled());
     EXPECT_EQ(record()->getbloodVolume(), 1);  // stored when the pause opens
     const float clock = layer()->getLevelClock();
-    step(30);
+    advanceFrames(30);
     EXPECT_EQ(layer()->getLevelClock(), clock);
 
-    ASSERT_TRUE(tapItem(hud().continueItem));
+    ASSERT_TRUE(tapMenuItem(hud().continueItem));
     EXPECT_FALSE(director().isPaused());
     EXPECT_FALSE(pausePopUpOpen());
     EXPECT_FALSE(hud().backMainItem->isVisible());
@@ -150,11 +150,11 @@ TEST_F(LayerInput, TheBackKeyWaitsForTheReviveOrResultPopUp) {
 
 TEST_F(LayerInput, BackToTheMenuLeavesTheBattle) {
     CGameLayer* battle = startBattle(1);
-    ASSERT_TRUE(tapItem(hud().pauseButton));
+    ASSERT_TRUE(tapMenuItem(hud().pauseButton));
     audio()->clear();
     engine::RefPtr<CGameLayer> held(battle);
-    ASSERT_TRUE(tapItem(hud().backMainItem));
-    step();  // the scene changes at the start of the next frame
+    ASSERT_TRUE(tapMenuItem(hud().backMainItem));
+    advanceFrames();  // the scene changes at the start of the next frame
     EXPECT_EQ(audio()->count(engine::AudioOp::StopAllEffects), 1);
     EXPECT_EQ(effectsPlayed(kClick), 1);
     EXPECT_FALSE(director().isPaused());
@@ -171,17 +171,17 @@ TEST_F(LayerInput, BackToTheMenuDuringTheResultsStoresTheLevelsResult) {
     battle->scoreCurLevel();
     ASSERT_EQ(battle->getState(), CGameLayer::kStateResults);
     // The pause button still works under the result of a won battle.
-    ASSERT_TRUE(tapItem(hud().pauseButton));
-    ASSERT_TRUE(tapItem(hud().backMainItem));
+    ASSERT_TRUE(tapMenuItem(hud().pauseButton));
+    ASSERT_TRUE(tapMenuItem(hud().backMainItem));
     EXPECT_EQ(data()->getScoreByLevel(2), 4321);
 }
 
 TEST_F(LayerInput, ABottleHealsTwentyPlusTheBonusShare) {
     startBattle(1);
-    advance(3);  // past the plane's protection at the start
+    advanceSeconds(3);          // past the plane's protection at the start
     player()->underAttack(45);  // 40 lost against armour 5, of 60
     const float hurt = player()->getHPPercentage();
-    ASSERT_TRUE(tapItem(hud().bottleButton));
+    ASSERT_TRUE(tapMenuItem(hud().bottleButton));
     EXPECT_EQ(layer()->getBottleCount(), 1);
     EXPECT_EQ(hud().bottleLabel->string(), "1");
     EXPECT_NEAR((player()->getHPPercentage() - hurt) * 60, 20 + 5, 0.01f);  // bonus 5: a quarter
@@ -191,11 +191,11 @@ TEST_F(LayerInput, WithoutBottlesTheExchangeBuysFiveForThreeThousandDollars) {
     startBattle(1);
     drinkAll();
     ASSERT_EQ(record()->updatedollarValue(3000), 0);
-    ASSERT_TRUE(tapItem(hud().bottleButton));
+    ASSERT_TRUE(tapMenuItem(hud().bottleButton));
     EXPECT_TRUE(CGameLayer::buyHpLayer->isVisible());
     EXPECT_TRUE(director().isPaused());
 
-    ASSERT_TRUE(tapItem(exchangeButton(1)));
+    ASSERT_TRUE(tapMenuItem(exchangeButton(1)));
     EXPECT_EQ(record()->getdollarValue(), 0);
     EXPECT_EQ(layer()->getBottleCount(), 5);
     EXPECT_EQ(hud().bottleLabel->string(), "5");
@@ -214,14 +214,14 @@ TEST_F(LayerInput, TooFewDollarsLeaveTheExchangeOpenAndCloseResumes) {
     startBattle(1);
     drinkAll();
     ASSERT_EQ(record()->updatedollarValue(2999), 0);
-    ASSERT_TRUE(tapItem(hud().bottleButton));
-    ASSERT_TRUE(tapItem(exchangeButton(1)));
+    ASSERT_TRUE(tapMenuItem(hud().bottleButton));
+    ASSERT_TRUE(tapMenuItem(exchangeButton(1)));
     EXPECT_TRUE(CGameLayer::buyHpLayer->isVisible());
     EXPECT_TRUE(director().isPaused());
     EXPECT_EQ(record()->getdollarValue(), 2999);
     EXPECT_EQ(layer()->getBottleCount(), 0);
 
-    ASSERT_TRUE(tapItem(exchangeButton(2)));
+    ASSERT_TRUE(tapMenuItem(exchangeButton(2)));
     EXPECT_FALSE(CGameLayer::buyHpLayer->isVisible());
     EXPECT_FALSE(director().isPaused());
     EXPECT_EQ(record()->getdollarValue(), 2999);

@@ -1,5 +1,5 @@
 // What a player sees of a running battle: a headless frame in which the background, the
-// clouds, the HUD and the plane show. The picture is saved for people to look at.
+// clouds, the HUD and the plane show. The pictures are saved for people to look at.
 
 #include <filesystem>
 
@@ -14,31 +14,46 @@ namespace {
 
 class LayerScreen : public BattleFixture {
 protected:
-    static engine::Rgba at(const engine::FrameImage& image, engine::Point point) {
-        return image.at(static_cast<int>(point.x), static_cast<int>(800 - point.y));
+    void SetUp() override {
+        BattleFixture::SetUp();
+        drawFrames();
+    }
+    static engine::Rgba at(const engine::FrameImage& image, int x, int y) {
+        return image.at(x, 800 - y);
     }
     // True when some pixel of the box (design points) differs between the two pictures.
     static bool differs(const engine::FrameImage& a, const engine::FrameImage& b,
                         engine::Rect box) {
         for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
             for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
-                if (!(at(a, {float(x), float(y)}) == at(b, {float(x), float(y)}))) {
+                if (!(at(a, x, y) == at(b, x, y))) {
                     return true;
                 }
             }
         }
         return false;
     }
-    // Whether hiding the node changes the picture within the box: the node is visible there.
-    bool showsIn(engine::Node* node, const engine::FrameImage& shown, engine::Rect box) {
-        node->setVisible(false);
-        const engine::FrameImage hidden = drawFrame();
-        node->setVisible(true);
-        return differs(shown, hidden, box);
+    // The frame drawn again with the nodes hidden, the battle standing still meanwhile.
+    engine::FrameImage withHidden(const std::vector<engine::Node*>& nodes) {
+        director().pause();
+        for (engine::Node* node : nodes) {
+            node->setVisible(false);
+        }
+        advanceFrames();
+        engine::FrameImage hidden = lastFrame();
+        for (engine::Node* node : nodes) {
+            node->setVisible(true);
+        }
+        director().resume();
+        return hidden;
     }
-    static std::string shotPath(const char* name) {
+    // Whether hiding the node changes the picture within the box: the node shows there.
+    bool showsIn(engine::Node* node, const engine::FrameImage& shown, engine::Rect box) {
+        return differs(shown, withHidden({node}), box);
+    }
+    static void save(const engine::FrameImage& image, const char* name) {
         std::filesystem::create_directories(VORLENK_SCREENSHOT_DIR);
-        return std::string(VORLENK_SCREENSHOT_DIR) + "/" + name;
+        EXPECT_TRUE(image.savePng(std::string(VORLENK_SCREENSHOT_DIR) + "/" + name));
     }
 };
 
@@ -46,18 +61,21 @@ protected:
 
 TEST_F(LayerScreen, BattleUnderThePrestartPopUp) {
     openBattle(3);
-    const engine::FrameImage image = drawFrame(shotPath("battle_prestart.png"));
+    advanceFrames();
+    const engine::FrameImage image = lastFrame();
     ASSERT_FALSE(image.empty());
+    save(image, "battle_prestart.png");
 }
 
 TEST_F(LayerScreen, FlyingBattleShowsSceneryHudAndPlane) {
     CGameLayer* layer = startBattle(1);
     ASSERT_NE(layer, nullptr);
     touchDown({240, 250});
-    advance(2);
-    const engine::FrameImage image = drawFrame(shotPath("battle_level1.png"));
+    advanceSeconds(2);
+    const engine::FrameImage image = lastFrame();
     ASSERT_EQ(image.width, 480);
     ASSERT_EQ(image.height, 800);
+    save(image, "battle_level1.png");
 
     const engine::Point plane = player()->position();
     EXPECT_NEAR(plane.x, 240, 1);
@@ -66,13 +84,8 @@ TEST_F(LayerScreen, FlyingBattleShowsSceneryHudAndPlane) {
     const CGameLayer::Hud& hud = layer->hud();
     EXPECT_TRUE(showsIn(hud.scoreLabel->parent()->parent(), image, {0, 720, 480, 80}));
     EXPECT_TRUE(showsIn(hud.bottleButton, image, {408, 0, 72, 800}));
-    for (engine::Sprite* piece : layer->getMapPieces()) {
-        piece->setVisible(false);
-    }
-    EXPECT_TRUE(differs(image, drawFrame(), {0, 100, 480, 600}));  // the background is drawn
-    for (engine::Sprite* piece : layer->getMapPieces()) {
-        piece->setVisible(true);
-    }
+    std::vector<engine::Node*> pieces(layer->getMapPieces().begin(), layer->getMapPieces().end());
+    EXPECT_TRUE(differs(image, withHidden(pieces), {0, 100, 480, 600}));
     bool cloudShows = false;
     for (const CLOUD_DATA& cloud : layer->getLowClouds()) {
         const engine::Point c = cloud.sprite->position();

@@ -21,8 +21,6 @@
 #include "state/global_data.h"
 #include "support/battle_fixture.h"
 
-using battle_test::findFirst;
-
 namespace {
 
 class LayerSetup : public BattleFixture {};
@@ -66,7 +64,7 @@ TEST_F(LayerSetup, OpensPausedInTheFightWithThePrestartPopUpOnTop) {
 
     // Nothing moves while the pop-up is open.
     const engine::Point piece = layer->getMapPieces().front()->position();
-    step(30);
+    advanceFrames(30);
     EXPECT_EQ(layer->getMapPieces().front()->position(), piece);
     EXPECT_EQ(layer->getLevelClock(), 0);
 }
@@ -208,7 +206,7 @@ TEST_F(LayerSetup, WithoutCloudFramesBothRowsAreEmptyAndTheBattleRuns) {
     EXPECT_TRUE(layer->getHighClouds().empty());
     EXPECT_TRUE(layer->getLowClouds().empty());
     tapStart();
-    step(120);
+    advanceFrames(120);
     EXPECT_GT(layer->getLevelClock(), 1.9f);
 }
 

@@ -44,7 +44,7 @@ protected:
     CSuperBomb* explodeOne() {
         layer_->fireSuperBomb();
         CSuperBomb* bomb = bombs().back();
-        step(1 + 30);
+        advanceFrames(1 + 30);
         return bomb;
     }
 
@@ -55,13 +55,13 @@ protected:
 
 TEST_F(SuperBomb, TheGaugeShowsTheFullPictureOnceFromOneHundred) {
     chargeTo(99.9f);
-    step();
+    advanceFrames();
     EXPECT_NE(gauge()->tag(), 2);
     EXPECT_EQ(gauge()->sprite()->displayedFrameName(), "UI/pic_bomb.png");
     while (data()->getBombPercentage() < 100) {
         data()->addBombPercentage();
     }
-    step();
+    advanceFrames();
     EXPECT_EQ(gauge()->percentage(), 100);
     EXPECT_EQ(gauge()->tag(), 2);
     EXPECT_EQ(gauge()->sprite()->displayedFrameName(), "UI/pic_bomb_complete.png");
@@ -69,24 +69,24 @@ TEST_F(SuperBomb, TheGaugeShowsTheFullPictureOnceFromOneHundred) {
 
 TEST_F(SuperBomb, AtNinetyNinePercentTheButtonDoesNothing) {
     chargeTo(99.0f);
-    step();
+    advanceFrames();
     ASSERT_LE(gauge()->percentage(), 99);
-    ASSERT_TRUE(tapItem(layer_->hud().bombButton));
-    advance(1);
+    ASSERT_TRUE(tapMenuItem(layer_->hud().bombButton));
+    advanceSeconds(1);
     EXPECT_TRUE(bombs().empty());
     EXPECT_GT(data()->getBombPercentage(), 98.5f);
 }
 
 TEST_F(SuperBomb, AboveNinetyNineTenBombsGoOffOverNineTenthsOfASecond) {
     chargeTo(99.6f);
-    step();
+    advanceFrames();
     ASSERT_GT(gauge()->percentage(), 99);
     ASSERT_LT(gauge()->percentage(), 100);
-    ASSERT_TRUE(tapItem(layer_->hud().bombButton));
+    ASSERT_TRUE(tapMenuItem(layer_->hud().bombButton));
     EXPECT_EQ(data()->getBombPercentage(), 0);
     EXPECT_EQ(gauge()->tag(), 0);
     EXPECT_EQ(gauge()->sprite()->displayedFrameName(), "UI/pic_bomb.png");
-    step();
+    advanceFrames();
     EXPECT_EQ(gauge()->percentage(), 0);
 
     // One bomb at once, then one every 0.1 s.
@@ -94,7 +94,7 @@ TEST_F(SuperBomb, AboveNinetyNineTenBombsGoOffOverNineTenthsOfASecond) {
     int added = static_cast<int>(bombs().size());
     for (int frame = 0; frame < 60; ++frame) {
         counts.push_back(added);
-        step();
+        advanceFrames();
         added = std::max(added, static_cast<int>(bombs().size()));
     }
     EXPECT_EQ(counts.front(), 1);
@@ -110,9 +110,9 @@ TEST_F(SuperBomb, EachBombRisesExplodesInsideTheScreenAndGoes) {
         engine::RefPtr<CSuperBomb> bomb = bombs().back();
         EXPECT_FLOAT_EQ(bomb->position().y, -400);
         EXPECT_EQ(bomb->contentSize(), engine::Size(48, 96));
-        step(30);
+        advanceFrames(30);
         EXPECT_EQ(layer_->drawOffset(), engine::Point());  // still rising: no blast yet
-        step();
+        advanceFrames();
         const engine::Point at = bomb->position();
         EXPECT_GE(at.x, 60);
         EXPECT_LT(at.x, 420);
@@ -120,9 +120,9 @@ TEST_F(SuperBomb, EachBombRisesExplodesInsideTheScreenAndGoes) {
         EXPECT_LT(at.y, 700);
         // The layer shakes for half a second.
         EXPECT_FALSE(layer_->drawOffset() == engine::Point());
-        advance(0.75f);
+        advanceSeconds(0.75f);
         EXPECT_EQ(bomb->parent(), layer_);
-        step(4);
+        advanceFrames(4);
         EXPECT_EQ(bomb->parent(), nullptr);
         EXPECT_EQ(layer_->drawOffset(), engine::Point());
     }
@@ -182,18 +182,27 @@ TEST_F(SuperBomb, EnemyBulletsGoOnlyThePlayersSideStays) {
     std::vector<engine::RefPtr<CBullet>> enemy = {bullet(combat_tag::kEnemyBullet, 0),
                                                   bullet(combat_tag::kEnemyBullet, 7),
                                                   bullet(combat_tag::kEnemyBullet, 5)};
+    // Standing still, well inside the screen and away from the plane.
+    enemy[0]->setPosition(100, 600);
+    enemy[1]->setPosition(200, 650);
+    enemy[2]->setPosition(380, 600);
     layer_->addChild(enemy[0].get(), 30);
     layer_->addChild(enemy[1].get(), 35);
     layer_->addChild(enemy[2].get(), 31);  // a homing rocket, among the targets
     engine::RefPtr<CBullet> mine = bullet(combat_tag::kPlayerBullet, 0);
+    mine->setPosition(240, 400);  // standing still in the middle of the screen
     layer_->addChild(mine.get(), 40);
     CItemSprite* item = CItemSprite::createItem(ITEM_HP);
     item->setPosition(60, 700);
     layer_->addChild(item, 42);
     const float hp = player()->getHPPercentage();
 
-    explodeOne();
-    step();
+    layer_->fireSuperBomb();
+    advanceFrames(30);
+    for (const auto& flying : enemy) {
+        ASSERT_NE(flying->parent(), nullptr);
+    }
+    advanceFrames(1 + 1);  // the blast, then the bullets' own updates
     for (const auto& gone : enemy) {
         EXPECT_EQ(gone->parent(), nullptr);
     }
@@ -205,7 +214,8 @@ TEST_F(SuperBomb, EnemyBulletsGoOnlyThePlayersSideStays) {
 
     // A bullet fired after the blast stays.
     engine::RefPtr<CBullet> later = bullet(combat_tag::kEnemyBullet, 0);
+    later->setPosition(240, 600);
     layer_->addChild(later.get(), 30);
-    advance(1);
+    advanceSeconds(1);
     EXPECT_EQ(later->parent(), layer_->getEnemyBulletBatch());
 }

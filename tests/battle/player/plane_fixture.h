@@ -31,7 +31,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // What a node added to the battle looked like at the moment it was added.
 struct Added {
-    engine::Node* node;
+    engine::RefPtr<engine::Node> node;  // held: real bullets remove themselves once off screen
     int tag;
     int zOrder;
     engine::Point position;

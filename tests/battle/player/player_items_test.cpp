@@ -27,7 +27,7 @@ protected:
     int shotsOfType(int type) const {
         int count = 0;
         for (const Added& added : addedWithTag(combat_tag::kPlayerBullet)) {
-            if (static_cast<CBullet*>(added.node)->getKind() == type) {
+            if (static_cast<CBullet*>(added.node.get())->getKind() == type) {
                 ++count;
             }
         }
@@ -195,7 +195,7 @@ TEST_F(ItemGuns, SideGunsShootLeftAndRightAndTheSuperGunSweeps) {
     step(30);  // ten shots: one full sweep
     std::vector<float> xs;
     for (const Added& added : addedWithTag(combat_tag::kPlayerBullet)) {
-        if (static_cast<CBullet*>(added.node)->getKind() == 6) {
+        if (static_cast<CBullet*>(added.node.get())->getKind() == 6) {
             xs.push_back(added.position.x - 240);
         }
     }
@@ -237,7 +237,7 @@ TEST_F(PlayerItems, ADestroyedPlaneDropsItsItemsAndFirePower) {
     plane->underAttack(500);
     std::vector<int> dropped;
     for (const Added& added : battle_->added) {
-        if (auto* item = dynamic_cast<CItemSprite*>(added.node)) {
+        if (auto* item = dynamic_cast<CItemSprite*>(added.node.get())) {
             dropped.push_back(item->getKind());
             EXPECT_EQ(added.zOrder, 42);
             EXPECT_EQ(added.position, plane->position());
@@ -264,7 +264,7 @@ TEST_F(PlayerItems, TwoExpiriesInOneFrameAreErasedOverTwoFrames) {
         plane->underAttack(500);
         size_t drops = 0;
         for (const Added& added : battle_->added) {
-            drops += dynamic_cast<CItemSprite*>(added.node) != nullptr;
+            drops += dynamic_cast<CItemSprite*>(added.node.get()) != nullptr;
         }
         EXPECT_EQ(drops, framesAfter == 0 ? 2u : 1u);
         plane->removeFromParent();

@@ -244,7 +244,7 @@ TEST_F(PlayerWeapons, AVolleyLeavesFromThePlaneInBulletSizesWithOneFlash) {
     const engine::Point offsets[] = {{-0.25f, 0}, {0.25f, 0}, {-0.75f, -0.33f}, {0.75f, -0.33f}};
     for (size_t i = 0; i < bullets.size(); ++i) {
         EXPECT_EQ(bullets[i].zOrder, 40);
-        EXPECT_EQ(static_cast<CBullet*>(bullets[i].node)->getKind(), 0);
+        EXPECT_EQ(static_cast<CBullet*>(bullets[i].node.get())->getKind(), 0);
         EXPECT_FLOAT_EQ(bullets[i].position.x, 240 + offsets[i].x * bullets[i].size.width);
         EXPECT_FLOAT_EQ(bullets[i].position.y, 160 + offsets[i].y * bullets[i].size.height);
     }
