@@ -1,8 +1,6 @@
 // Pick-up items: the random kind, drift and bounce, shrinking and expiry, and the pick-up.
 
-#include <functional>
 #include <map>
-#include <vector>
 
 #include "battle/assess.h"
 #include "battle/game_layer.h"
@@ -77,34 +75,18 @@ protected:
     }
     // The battle opens under its pre-start pop-up; its start button lets it run.
     void tapStart() {
-        engine::MenuItem* start = nullptr;
-        std::function<void(engine::Node*)> look = [&](engine::Node* node) {
-            auto* item = dynamic_cast<engine::MenuItem*>(node);
-            if (item && item->tag() == PrestartLayer::kStartTag) {
-                start = item;
+        const PrestartLayer* prestart = findByType<PrestartLayer>();
+        ASSERT_NE(prestart, nullptr);
+        ASSERT_TRUE(tapMenuItem([prestart](const engine::MenuItem& item) {
+            if (item.tag() != PrestartLayer::kStartTag) {
+                return false;
             }
-            for (engine::Node* child : node->children()) {
-                look(child);
+            const engine::Node* node = &item;
+            while (node && node != prestart) {
+                node = node->parent();
             }
-        };
-        for (PrestartLayer* prestart : childrenOf<PrestartLayer>(layer_.get())) {
-            look(prestart);
-        }
-        ASSERT_NE(start, nullptr);
-        const engine::Size size = start->contentSize();
-        engine::Director::shared().injectTap(
-            start->convertToWorldSpace({size.width / 2, size.height / 2}));
-        step();
-    }
-    template <class T>
-    static std::vector<T*> childrenOf(engine::Node* node) {
-        std::vector<T*> found;
-        for (engine::Node* child : node->children()) {
-            if (auto* typed = dynamic_cast<T*>(child)) {
-                found.push_back(typed);
-            }
-        }
-        return found;
+            return node != nullptr;
+        }));
     }
     void TearDown() override {
         layer_ = nullptr;
@@ -118,14 +100,17 @@ protected:
     }
     // An item whose drift, seen over one frame away from everything, goes right and up.
     CItemSprite* itemDriftingUpRight(ITEM_KINDS kind) {
-        for (;;) {
-            CItemSprite* item = addItem(kind, {240, 500});
+        CItemSprite* item = nullptr;
+        for (int tries = 0; tries < 100; ++tries) {
+            item = addItem(kind, {240, 500});
             step();
             if (item->position().x > 240 && item->position().y > 500) {
                 return item;
             }
             item->removeFromParent();
         }
+        ADD_FAILURE() << "no item drifted up and right";
+        return addItem(kind, {240, 500});
     }
     std::vector<CAssess*> popUps() const {
         std::vector<CAssess*> found;
@@ -168,21 +153,25 @@ TEST_F(ItemPickUp, DriftsDiagonallyAndBouncesOffTheSidesAndTheTopBar) {
 }
 
 TEST_F(ItemPickUp, ShrinksEveryTwoSecondsAndExpiresAfterTen) {
-    CItemSprite* item = addItem(ITEM_SHIELD_TAKEN, {100, 600});
-    engine::RefPtr<CItemSprite> held = item;
-    const float scales[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
-    for (float scale : scales) {
-        step();
+    engine::RefPtr<CItemSprite> item = addItem(ITEM_SHIELD_TAKEN, {100, 600});
+    // Kept away from the plane, frame after frame, while it waits out its ten seconds.
+    auto stepAway = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            item->setPosition(100, 600);
+            step();
+        }
+    };
+    // Its first update comes with the first frame: scales at 0, 2, 4, 6 and 8 s.
+    for (float scale : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f}) {
+        stepAway(1);
         EXPECT_FLOAT_EQ(item->scale(), scale);
-        step(119);
+        stepAway(scale > 0.65f ? 119 : 118);
     }
-    // Keep it away from the plane while it waits out its ten seconds.
-    while (item->isVisible()) {
-        item->setPosition(100, 600);
-        step();
-    }
+    EXPECT_TRUE(item->isVisible());  // 599 frames
+    stepAway(1);
+    EXPECT_FALSE(item->isVisible());
     EXPECT_EQ(item->parent(), layer_.get());
-    step();
+    stepAway(1);
     EXPECT_EQ(item->parent(), nullptr);
     EXPECT_FALSE(plane_->isShieldTaken());
 }

@@ -189,7 +189,8 @@ std::vector<int> volleyFrames(RecordingBattle& battle, int frames, float dt) {
 
 // Enters a plane and steps to its first frame of flight (activation runs before its update).
 void stepToActivation(CPlayerSprite* plane, float dt) {
-    while (plane->getCurState() == CPlayerSprite::kStateEntering) {
+    for (int frame = 0; frame < 120 && plane->getCurState() == CPlayerSprite::kStateEntering;
+         ++frame) {
         engine::Director::shared().step(dt);
     }
 }
