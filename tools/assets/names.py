@@ -137,8 +137,8 @@ def _ui():
     f += series("CN_Mission%02d.png", range(1, 17), (280, 280))
     for n in ("CN_StartGame", "CN_AdjustFighter", "CN_Save"):
         f.append((n + ".png", (160, 52)))
-    f += [("CN_ConfigBG.png", (440, 560)), ("Reduce.png", (40, 40)), ("Add.png", (40, 40))]
-    f += series("CN_Plane%02d.png", range(1, 7), (400, 110))
+    f += [("CN_ConfigBG.png", (440, 610)), ("Reduce.png", (40, 40)), ("Add.png", (40, 40))]
+    f += series("CN_Plane%02d.png", range(1, 7), (400, 88))
     return f
 
 

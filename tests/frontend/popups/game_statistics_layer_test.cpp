@@ -6,7 +6,7 @@
 #include <set>
 
 #include "battle/combat_tags.h"
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 #include "frontend/popups/stand_ins/front_stand_in.h"
 #include "frontend/upg_page.h"
 #include "state/settings_keys.h"
@@ -49,9 +49,8 @@ protected:
         return engine::SettingsStore::shared().getInt(settings_keys::levelScore(levelId));
     }
     static int sceneLayerTag() {
-        engine::Scene* scene = director().runningScene();
-        return scene && !scene->children().empty() ? scene->children().front()->tag()
-                                                   : engine::Node::kNoTag;
+        engine::Node* layer = runningLayer();
+        return layer ? layer->tag() : engine::Node::kNoTag;
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 #include "frontend/popups/stand_ins/battle_stand_in.h"
 
 namespace {

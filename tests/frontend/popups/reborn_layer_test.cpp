@@ -4,7 +4,7 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 #include "frontend/popups/stand_ins/battle_stand_in.h"
 
 namespace {

@@ -1,7 +1,8 @@
-// Stand-ins for the main menu's and the upgrade screen's scenes, until the real ones are on
-// main. The scenes carry a layer tagged as the real screens' layers are.
+// Stand-ins for the scenes of the main menu, the upgrade screen and the level selection, until
+// the real ones are on main. The scenes carry a layer tagged as the real screens' layers are.
 #include "frontend/popups/stand_ins/front_stand_in.h"
 #include "engine/scene/layer.h"
+#include "frontend/level_scene.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/upg_page.h"
 
@@ -24,4 +25,8 @@ engine::Scene* CMainUIScene::scene() {
 
 engine::Scene* UpgPage::scene() {
     return sceneWithLayerTagged(kStandInUpgradeTag);
+}
+
+engine::Scene* CLevelScene::scene() {
+    return sceneWithLayerTagged(kStandInLevelSelectTag);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,11 +12,13 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/platform/file_utils.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/labels.h"
+#include "engine/sprites/scene_renderer.h"
 #include "engine/sprites/sprite.h"
 #include "engine/storage/settings_store.h"
 #include "engine/support/log_capture.h"
@@ -36,9 +39,9 @@ struct CaseName {
 };
 
 // A first-run save file and settings in a fresh folder, the generated art in the frame cache,
-// a recording audio backend, and a running battle scene with its layer, over which a test adds
-// the pop-up it drives. Taps go through the director's input queue to the real menus.
-class PopupTest : public ::testing::Test {
+// a recording audio backend and a running empty scene. Taps go through the director's input
+// queue to the real menus.
+class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.path().empty());
@@ -54,16 +57,14 @@ protected:
         data()->resetLevelScore();
 
         engine::SpriteFrameCache::shared().addSheets(
-            {{"UI/UI.plist", ""}, {"level/LevelSelect.plist", ""}});
+            {{"UI/UI.plist", ""}, {"level/LevelSelect.plist", ""}, {"player/Player.plist", ""}});
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         audio_ = backend.get();
         engine::AudioEngine::shared().installBackend(std::move(backend));
 
         engine::Director::shared().reset();
-        engine::Scene* scene = engine::Scene::create();
-        battle_ = CGameLayer::create();
-        scene->addChild(battle_);
-        engine::Director::shared().runWithScene(scene);
+        scene_ = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene_);
         step();
     }
 
@@ -81,23 +82,22 @@ protected:
     static engine::Director& director() { return engine::Director::shared(); }
     static void step(int frames = 1) { engine::Director::shared().stepFrames(frames); }
 
-    // Pauses the director and adds the pop-up to the battle, as the battle layer does.
-    template <class T>
-    T* show(T* popup, int zOrder, int tag = engine::Node::kNoTag) {
-        director().pause();
-        battle_->addChild(popup, zOrder, tag);
-        return popup;
-    }
-
     // Taps the centre of the menu item tagged `tag` under `root` and runs the frame that
     // delivers the tap.
     static void tap(engine::Node* root, int tag) {
         engine::MenuItem* item = find<engine::MenuItem>(
             root, [tag](engine::MenuItem* item) { return item->tag() == tag; });
         ASSERT_NE(item, nullptr) << "no menu item tagged " << tag;
+        tap(item);
+    }
+    static void tap(engine::MenuItem* item) {
         const engine::Size size = item->contentSize();
         director().injectTap(
             item->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2}));
+        step();
+    }
+    static void pressBackKey() {
+        director().injectBackKey();
         step();
     }
 
@@ -153,9 +153,64 @@ protected:
 
     int clicks() const { return audio_->count(engine::AudioOp::PlayEffect, "sounds/Click_01.ogg"); }
 
+    // Draws the running scene headless, as the launcher would.
+    engine::FrameImage drawFrame() {
+        if (!screen_) {
+            screen_ = engine::Screen::open({.headless = true});
+        }
+        EXPECT_NE(screen_, nullptr);
+        engine::SceneRenderer renderer(*screen_);
+        renderer.beginFrame();
+        renderer.drawScene(*director().runningScene());
+        renderer.endFrame();
+        return screen_->capture();
+    }
+
+    // build/screenshots, beside the generated art of the build tree.
+    static std::string screenshotFolder() {
+        const std::filesystem::path folder =
+            std::filesystem::path(vorlenk::build::kBuildAssetDir).parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        return folder.string();
+    }
+
+    // Saves a picture of the running scene as `name`.png in the screenshot folder for people to
+    // look at, and checks that each button under `root` that can be tapped is drawn where its
+    // tap lands: the frame differs there from one drawn without `root`.
+    void saveAndCheckButtons(engine::Node* root, const std::string& name) {
+        const engine::FrameImage shown = drawFrame();
+        ASSERT_TRUE(shown.savePng(screenshotFolder() + "/" + name + ".png"));
+        root->setVisible(false);
+        const engine::FrameImage hidden = drawFrame();
+        root->setVisible(true);
+
+        const engine::Size window = director().winSize();
+        for (engine::MenuItem* item : findAll<engine::MenuItem>(root, [](engine::MenuItem* i) {
+                 return i->isVisibleInTree() && i->isEnabled();
+             })) {
+            const engine::Size size = item->contentSize();
+            const engine::Point centre =
+                item->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2});
+            ASSERT_TRUE(centre.x >= 0 && centre.x < window.width && centre.y >= 0 &&
+                        centre.y < window.height)
+                << name << ": button " << item->tag() << " lies off the screen";
+            const int x = static_cast<int>(centre.x);
+            const int y = static_cast<int>(window.height - centre.y);
+            EXPECT_NE(shown.at(x, y), hidden.at(x, y))
+                << name << ": button " << item->tag() << " is not drawn at its tap point";
+        }
+    }
+
+    // The running scene's layer, or null.
+    static engine::Node* runningLayer() {
+        engine::Scene* scene = director().runningScene();
+        return scene && !scene->children().empty() ? scene->children().front() : nullptr;
+    }
+
     engine::testing::TempFolder folder_;
-    CGameLayer* battle_ = nullptr;
+    engine::Scene* scene_ = nullptr;
     engine::RecordingAudioBackend* audio_ = nullptr;
+    std::unique_ptr<engine::Screen> screen_;
 
 private:
     template <class T>
@@ -168,4 +223,25 @@ private:
             collect<T>(child, match, found);
         }
     }
+};
+
+// A running battle layer, over which a test adds the pop-up it drives.
+class PopupTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        battle_ = CGameLayer::create();
+        scene_->addChild(battle_);
+        step();
+    }
+
+    // Pauses the director and adds the pop-up to the battle, as the battle layer does.
+    template <class T>
+    T* show(T* popup, int zOrder, int tag = engine::Node::kNoTag) {
+        director().pause();
+        battle_->addChild(popup, zOrder, tag);
+        return popup;
+    }
+
+    CGameLayer* battle_ = nullptr;
 };

@@ -1,0 +1,52 @@
+#include "legacy/legacy_parts.h"
+
+#include <cstdio>
+
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/sprites/sprite.h"
+#include "engine/ui/sprite_menu_item.h"
+
+namespace legacy_parts {
+namespace {
+
+constexpr int kMaxSeriesLength = 32;
+constexpr engine::Rgb kDarkened{51, 51, 51};
+
+}  // namespace
+
+std::string prefixed(const std::string& prefix, const char* format, int number) {
+    char name[160];
+    std::snprintf(name, sizeof name, format, prefix.c_str(), number);
+    return name;
+}
+
+engine::SpriteMenuItem* frameButton(const std::string& frame, engine::MenuHandler handler) {
+    return engine::SpriteMenuItem::create(
+        engine::Sprite::createWithFrameName(frame), engine::Sprite::createWithFrameName(frame),
+        engine::Sprite::createWithFrameName(frame), std::move(handler));
+}
+
+engine::Sprite* darkBackground(engine::Size winSize) {
+    engine::Sprite* background = engine::Sprite::createWithFrameName("MainBG.png");
+    background->setPosition(winSize.width / 2, winSize.height / 2);
+    background->setColour(kDarkened);
+    return background;
+}
+
+std::vector<engine::SpriteFramePtr> numberedFrames(const std::string& name,
+                                                   const char* numberFormat) {
+    const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+    std::vector<engine::SpriteFramePtr> frames;
+    for (int n = 1; n <= kMaxSeriesLength; ++n) {
+        char number[16];
+        std::snprintf(number, sizeof number, numberFormat, n);
+        engine::SpriteFramePtr frame = cache.frameByName(name + number);
+        if (!frame) {
+            break;
+        }
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+}  // namespace legacy_parts

@@ -1,0 +1,119 @@
+#include "legacy/select_layer.h"
+
+#include <cstdio>
+
+#include "engine/actions/composite_actions.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/sprite.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/sprite_menu_item.h"
+#include "frontend/level_scene.h"
+#include "frontend/main_ui_scene.h"
+#include "frontend/music.h"
+#include "legacy/legacy_parts.h"
+#include "state/global_data.h"
+
+namespace {
+
+constexpr float kFrameDelay = 0.15f;
+constexpr engine::Size kAnimationSize{311, 221};
+constexpr float kFirstButtonRise = 0.3f;  // of the window height, above the centre
+constexpr float kButtonStep = 1.1f;       // of a button's height
+
+}  // namespace
+
+CSelectLayer* CSelectLayer::create() {
+    return engine::createAutoReleased<CSelectLayer>();
+}
+
+bool CSelectLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    winSize = engine::Director::shared().winSize();
+    frameCache = &engine::SpriteFrameCache::shared();
+    prefix = legacy_parts::kPrefix;
+
+    addChild(legacy_parts::darkBackground(winSize));
+
+    engine::Menu* planes = engine::Menu::create();
+    for (int i = 1; i <= kPlaneCount; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "PC_Plane%02d", i);
+        addPlayerUI(name, "", planes);
+    }
+    setLock();
+    addChild(planes, 0);
+
+    engine::SpriteMenuItem* back =
+        engine::SpriteMenuItem::create(engine::Sprite::createWithFrameName("back_Normal.png"),
+                                       engine::Sprite::createWithFrameName("back_Pressed.png"),
+                                       engine::Sprite::createWithFrameName("back_Normal.png"),
+                                       engine::menuHandler(this, &CSelectLayer::toMainCallback));
+    backItem = back;
+    engine::Menu* backMenu = engine::Menu::create({back});
+    backMenu->setPosition(86, 35);
+    addChild(backMenu, 1);
+
+    Music::playMainUIBgMusic();
+    setBackKeyEnabled(true);
+    return true;
+}
+
+void CSelectLayer::addPlayerUI(const char* name, const char* caption, engine::Menu* menu) {
+    (void)caption;
+    const int index = static_cast<int>(planeItems.size());
+    engine::MenuItem* button =
+        legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sPlane%02d.png", index + 1),
+                                  engine::menuHandler(this, &CSelectLayer::selectPlayerCallback));
+    const engine::Size size = button->contentSize();
+    button->setPosition(0, kFirstButtonRise * winSize.height - kButtonStep * size.height * index);
+    button->setUserValue(index);
+    planeItems.push_back(button);
+    addAnimationToUI(button, name);
+
+    engine::Sprite* lock = engine::Sprite::createWithFrameName("Lock.png");
+    lock->setPosition(size.width - 13, size.height / 4);
+    button->addChild(lock);
+    lockSprites.push_back(lock);
+    menu->addChild(button);
+}
+
+void CSelectLayer::addAnimationToUI(engine::MenuItem* item, const char* name) {
+    engine::Sprite* plane = engine::Sprite::create();
+    engine::Animation* animation = engine::Animation::create(
+        legacy_parts::numberedFrames(std::string(name) + "_", "%04d.png"), kFrameDelay, true);
+    engine::Animate* forwards = engine::Animate::create(animation);
+    plane->runAction(
+        engine::RepeatForever::create(engine::Sequence::create({forwards, forwards->reversed()})));
+    plane->setContentSize(kAnimationSize);
+    plane->setAnchor(engine::Point{0.5f, 0.5f});
+    plane->setPosition(75, item->contentSize().height / 2);
+    item->addChild(plane);
+}
+
+void CSelectLayer::setLock() {
+    const int unlocked = CGlobalData::getSingleton()->getUnlockPlane();
+    for (size_t i = 0; i < lockSprites.size(); ++i) {
+        lockSprites[i]->setVisible(unlocked < static_cast<int>(i));
+    }
+}
+
+// The lock is only shown: a locked plane is chosen like any other.
+void CSelectLayer::selectPlayerCallback(engine::Node* sender) {
+    const auto index = static_cast<unsigned>(sender->userValue());
+    Music::playClickEffect();
+    CGlobalData::getSingleton()->setSelectedPlayerID(index);
+    engine::Director::shared().replaceScene(CLevelScene::scene());
+}
+
+void CSelectLayer::toMainCallback(engine::Node* sender) {
+    (void)sender;
+    Music::playClickEffect();
+    engine::Director::shared().replaceScene(CMainUIScene::scene());
+}
+
+void CSelectLayer::onBackKey() {
+    toMainCallback(nullptr);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/sprite_menu_item.h"
+#include "frontend/popups/screen_fixture.h"
+
+// The older screens over a first-run save file. Nothing in the game opens them, so a test shows
+// them itself: through their scene where they have one, else as a holder would, building the
+// layer and putting it in a scene of its own.
+class LegacyTest : public ScreenTest {
+protected:
+    template <class T>
+    T* hold() {
+        auto* layer = new T();
+        EXPECT_TRUE(layer->init());
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer);
+        layer->releaseRef();
+        director().replaceScene(scene);
+        step();
+        return layer;
+    }
+
+    template <class T>
+    T* open(engine::Scene* scene) {
+        director().replaceScene(scene);
+        step();
+        T* layer = dynamic_cast<T*>(runningLayer());
+        EXPECT_NE(layer, nullptr);
+        return layer;
+    }
+
+    template <class T>
+    static bool showing() {
+        return dynamic_cast<T*>(runningLayer()) != nullptr;
+    }
+
+    // The buttons under root whose picture is the frame, in tree order.
+    static std::vector<engine::SpriteMenuItem*> buttonsShowing(engine::Node* root,
+                                                               const std::string& frame) {
+        return findAll<engine::SpriteMenuItem>(root, [&](engine::SpriteMenuItem* item) {
+            auto* picture = dynamic_cast<engine::Sprite*>(item->normalImage());
+            return picture && picture->displayedFrameName() == frame;
+        });
+    }
+
+    static int visibleCount(const std::vector<engine::Sprite*>& sprites) {
+        int n = 0;
+        for (const engine::Sprite* sprite : sprites) {
+            n += sprite->isVisible();
+        }
+        return n;
+    }
+};

@@ -1,0 +1,28 @@
+// Draws each older screen, saves the picture for people to look at, and checks that every
+// button the player can tap is drawn where its tap lands.
+#include <gtest/gtest.h>
+
+#include "legacy/legacy_fixture.h"
+#include "legacy/level_layer.h"
+#include "legacy/mission_layer.h"
+#include "legacy/mission_scene.h"
+#include "legacy/select_layer.h"
+#include "legacy/select_scene.h"
+
+namespace {
+
+class OlderScreenPictures : public LegacyTest {};
+
+TEST_F(OlderScreenPictures, PlaneChoiceLevelListAndMissionSetUp) {
+    data()->setLevelID(2);
+    step(30);
+    saveAndCheckButtons(open<CSelectLayer>(CSelectScene::scene()), "legacy_plane_choice");
+    saveAndCheckButtons(hold<CLevelLayer>(), "legacy_level_list");
+
+    CMissionLayer* mission = open<CMissionLayer>(CMissionScene::scene());
+    saveAndCheckButtons(mission, "legacy_mission");
+    tap(buttonsShowing(mission, "CN_AdjustFighter.png").front());
+    saveAndCheckButtons(mission, "legacy_fighter_set_up");
+}
+
+}  // namespace
