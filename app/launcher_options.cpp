@@ -37,6 +37,63 @@ std::string defaultDataDir(const LauncherEnvironment& environment) {
     return environment.home + "/.local/share/vorlenk";
 }
 
+// Reads an option's value into the options; false when the value is malformed.
+using ValueHandler = std::function<bool(const std::string&)>;
+
+// The options that take a value ("--name VALUE" or "--name=VALUE"), writing into `options`.
+std::map<std::string, ValueHandler> valueOptions(LauncherOptions& options) {
+    // A text option takes any value but the empty text.
+    auto textInto = [](std::string& field) -> ValueHandler {
+        return [&field](const std::string& v) {
+            field = v;
+            return !v.empty();
+        };
+    };
+    return {
+        {"--data-dir", textInto(options.dataDir)},
+        {"--assets", textInto(options.assetsDir)},
+        {"--screenshot", textInto(options.screenshotFile)},
+        {"--script", textInto(options.scriptFile)},
+        {"--frames",
+         [&options](const std::string& v) {
+             options.frames = parseCount(v);
+             return options.frames.has_value();
+         }},
+        {"--window",
+         [&options](const std::string& v) {
+             options.window = parseWindowSize(v);
+             return options.window.has_value();
+         }},
+    };
+}
+
+// Reads the option at `i` and its value (moving `i` on past a separate value); the error
+// message, or the empty text when it was understood.
+std::string readValueOption(const std::vector<std::string>& arguments, size_t& i,
+                            const std::map<std::string, ValueHandler>& withValue) {
+    const std::string& argument = arguments[i];
+    std::string name = argument;
+    std::optional<std::string> value;
+    if (size_t equals = argument.find('='); equals != std::string::npos) {
+        name = argument.substr(0, equals);
+        value = argument.substr(equals + 1);
+    }
+    auto handler = withValue.find(name);
+    if (handler == withValue.end()) {
+        return "unknown option '" + argument + "' (see --help)";
+    }
+    if (!value) {
+        if (i + 1 >= arguments.size()) {
+            return "option " + name + " needs a value (see --help)";
+        }
+        value = arguments[++i];
+    }
+    if (!handler->second(*value)) {
+        return "option " + name + ": malformed value '" + *value + "' (see --help)";
+    }
+    return {};
+}
+
 }  // namespace
 
 ParseResult parseLauncherOptions(const std::vector<std::string>& arguments,
@@ -45,64 +102,18 @@ ParseResult parseLauncherOptions(const std::vector<std::string>& arguments,
     LauncherOptions& options = result.options;
     options.dataDir = defaultDataDir(environment);
     options.assetsDir = environment.defaultAssetsDir;
-
-    using ValueHandler = std::function<bool(const std::string&)>;
-    // A text option takes any value but the empty text.
-    auto textInto = [](std::string& field) -> ValueHandler {
-        return [&field](const std::string& v) {
-            field = v;
-            return !v.empty();
-        };
-    };
-    const std::map<std::string, ValueHandler> withValue = {
-        {"--data-dir", textInto(options.dataDir)},
-        {"--assets", textInto(options.assetsDir)},
-        {"--screenshot", textInto(options.screenshotFile)},
-        {"--script", textInto(options.scriptFile)},
-        {"--frames",
-         [&](const std::string& v) {
-             options.frames = parseCount(v);
-             return options.frames.has_value();
-         }},
-        {"--window",
-         [&](const std::string& v) {
-             options.window = parseWindowSize(v);
-             return options.window.has_value();
-         }},
-    };
+    const std::map<std::string, ValueHandler> withValue = valueOptions(options);
     const std::map<std::string, bool*> flags = {
         {"--headless", &options.headless},
         {"--no-java", &options.noJava},
         {"--help", &options.help},
     };
 
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (auto flag = flags.find(argument); flag != flags.end()) {
+    for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+        if (auto flag = flags.find(arguments[i]); flag != flags.end()) {
             *flag->second = true;
-            continue;
-        }
-        std::string name = argument;
-        std::optional<std::string> value;
-        if (size_t equals = argument.find('='); equals != std::string::npos) {
-            name = argument.substr(0, equals);
-            value = argument.substr(equals + 1);
-        }
-        auto handler = withValue.find(name);
-        if (handler == withValue.end()) {
-            result.error = "unknown option '" + argument + "' (see --help)";
-            return result;
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size()) {
-                result.error = "option " + name + " needs a value (see --help)";
-                return result;
-            }
-            value = arguments[++i];
-        }
-        if (!handler->second(*value)) {
-            result.error = "option " + name + ": malformed value '" + *value + "' (see --help)";
-            return result;
+        } else {
+            result.error = readValueOption(arguments, i, withValue);
         }
     }
     return result;

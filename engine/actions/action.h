@@ -45,7 +45,6 @@ public:
         }
     }
     bool isActive() const { return active_; }
-    bool isManaged() const { return managed_; }
 
 protected:
     Action() = default;

@@ -2,34 +2,6 @@
 
 namespace engine {
 
-const char* audioOpName(AudioOp op) {
-    switch (op) {
-        case AudioOp::PreloadMusic:
-            return "preload music";
-        case AudioOp::PlayMusic:
-            return "play music";
-        case AudioOp::PauseMusic:
-            return "pause music";
-        case AudioOp::ResumeMusic:
-            return "resume music";
-        case AudioOp::StopMusic:
-            return "stop music";
-        case AudioOp::SetMusicVolume:
-            return "set music volume";
-        case AudioOp::PreloadEffect:
-            return "preload effect";
-        case AudioOp::PlayEffect:
-            return "play effect";
-        case AudioOp::StopAllEffects:
-            return "stop all effects";
-        case AudioOp::SetEffectsVolume:
-            return "set effects volume";
-        case AudioOp::End:
-            return "end";
-    }
-    return "?";
-}
-
 void RecordingAudioBackend::note(AudioOp op, const std::string& file, bool loop, float volume) {
     calls_.push_back(AudioCall{op, file, loop, volume});
 }

@@ -21,8 +21,6 @@ enum class AudioOp {
     End,
 };
 
-const char* audioOpName(AudioOp op);
-
 // One call that reached the backend. `file` is the name the game used; `volume` is the volume
 // set, or the one in force when a sound was played.
 struct AudioCall {

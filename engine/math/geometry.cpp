@@ -27,20 +27,6 @@ bool Rect::intersects(const Rect& other) const {
              other.maxY() < minY());
 }
 
-Rect Rect::unitedWith(const Rect& other) const {
-    if (isEmpty()) {
-        return other;
-    }
-    if (other.isEmpty()) {
-        return *this;
-    }
-    float left = std::min(minX(), other.minX());
-    float bottom = std::min(minY(), other.minY());
-    float right = std::max(maxX(), other.maxX());
-    float top = std::max(maxY(), other.maxY());
-    return {left, bottom, right - left, top - bottom};
-}
-
 AffineTransform AffineTransform::operator*(const AffineTransform& inner) const {
     return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
             a * inner.c + c * inner.d,        b * inner.c + d * inner.d,

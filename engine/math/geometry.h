@@ -23,7 +23,6 @@ struct Point {
     bool operator==(const Point&) const = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
-    float lengthSquared() const { return x * x + y * y; }
     float distanceTo(Point other) const { return (*this - other).length(); }
     float dot(Point other) const { return x * other.x + y * other.y; }
     float cross(Point other) const { return x * other.y - y * other.x; }
@@ -72,8 +71,6 @@ struct Rect {
     bool contains(Point point) const;
     // Rectangles whose edges touch overlap; an empty (zero-area) rectangle overlaps nothing.
     bool intersects(const Rect& other) const;
-    // The smallest rectangle holding both; an empty rectangle adds nothing.
-    Rect unitedWith(const Rect& other) const;
 };
 
 // 2 x 3 affine map: x' = a x + c y + tx, y' = b x + d y + ty.

@@ -36,7 +36,6 @@ public:
     float designX(float windowX) const;
     float designY(float windowY) const;
 
-    bool touching() const { return touching_; }
     bool inBackground() const { return inBackground_; }
 
 private:

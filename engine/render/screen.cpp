@@ -38,71 +38,80 @@ std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
     std::unique_ptr<Screen> screen(new Screen());
     // Ask for batching explicitly: SDL then queues our draws and hands them over together.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (options.headless) {
-        PixelSize design = designPixels();
-        int width = options.windowWidth > 0 ? options.windowWidth : design.width;
-        int height = options.windowHeight > 0 ? options.windowHeight : design.height;
-        screen->surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        screen->renderer_ =
-            screen->surface_ ? SDL_CreateSoftwareRenderer(screen->surface_) : nullptr;
-        if (!screen->renderer_) {
-            ENGINE_LOGE("screen", "cannot make the off-screen renderer: %s", SDL_GetError());
-            return nullptr;
-        }
-        screen->software_ = true;
-    } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            ENGINE_LOGE("screen", "no display: %s", SDL_GetError());
-            return nullptr;
-        }
-        screen->videoStarted_ = true;
-        PixelSize size{options.windowWidth, options.windowHeight};
-        if (size.width <= 0 || size.height <= 0) {
-            PixelSize usable = usableDisplaySize();
-            size = defaultWindowSize(Director::shared().winSize(), usable.width, usable.height);
-        }
-        screen->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!screen->window_) {
-            ENGINE_LOGE("screen", "cannot open a window: %s", SDL_GetError());
-            return nullptr;
-        }
-        Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
-        if (options.vsync) {
-            flags |= SDL_RENDERER_PRESENTVSYNC;
-        }
-        flags |= options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-        screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, flags);
-        if (!screen->renderer_ && !options.softwareRenderer) {
-            ENGINE_LOGW("screen", "no accelerated renderer (%s); drawing in software",
-                        SDL_GetError());
-            screen->renderer_ = SDL_CreateRenderer(
-                screen->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        }
-        if (!screen->renderer_) {
-            ENGINE_LOGE("screen", "cannot make a renderer: %s", SDL_GetError());
-            return nullptr;
-        }
+    bool opened = options.headless ? screen->openSurface(options) : screen->openWindow(options);
+    if (!opened) {
+        return nullptr;
     }
+    screen->attachDevice();
+    return screen;
+}
+
+bool Screen::openSurface(const ScreenOptions& options) {
+    PixelSize design = designPixels();
+    int width = options.windowWidth > 0 ? options.windowWidth : design.width;
+    int height = options.windowHeight > 0 ? options.windowHeight : design.height;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+        ENGINE_LOGE("screen", "cannot make the off-screen renderer: %s", SDL_GetError());
+        return false;
+    }
+    software_ = true;
+    return true;
+}
+
+bool Screen::openWindow(const ScreenOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENGINE_LOGE("screen", "no display: %s", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    PixelSize size{options.windowWidth, options.windowHeight};
+    if (size.width <= 0 || size.height <= 0) {
+        PixelSize usable = usableDisplaySize();
+        size = defaultWindowSize(Director::shared().winSize(), usable.width, usable.height);
+    }
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        ENGINE_LOGE("screen", "cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    flags |= options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_ && !options.softwareRenderer) {
+        ENGINE_LOGW("screen", "no accelerated renderer (%s); drawing in software", SDL_GetError());
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        ENGINE_LOGE("screen", "cannot make a renderer: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Screen::attachDevice() {
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(screen->renderer_, &info);
-    screen->rendererName_ = info.name ? info.name : "unknown";
-    screen->software_ = screen->software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
-                        screen->rendererName_ == "software";
-    screen->vsync_ = screen->window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    screen->device_ =
-        makeRenderDevice(screen->renderer_, screen->software_ ? RenderDevice::Path::Copies
-                                                              : RenderDevice::Path::Geometry);
+    SDL_GetRendererInfo(renderer_, &info);
+    rendererName_ = info.name ? info.name : "unknown";
+    software_ =
+        software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0 || rendererName_ == "software";
+    vsync_ = window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    device_ = makeRenderDevice(
+        renderer_, software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(screen->renderer_, &width, &height) == 0) {
-        screen->device_->setFit(fitTo(width, height));
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+        device_->setFit(fitTo(width, height));
     }
-    ENGINE_LOGI("screen", "%s renderer %s%s", screen->headless() ? "off-screen" : "window",
-                screen->rendererName_.c_str(), screen->vsync_ ? " with vsync" : "");
-    return screen;
+    ENGINE_LOGI("screen", "%s renderer %s%s", headless() ? "off-screen" : "window",
+                rendererName_.c_str(), vsync_ ? " with vsync" : "");
 }
 
 Screen::~Screen() {

@@ -62,6 +62,10 @@ public:
 
 private:
     Screen() = default;
+    // Each false (after a log line) when it cannot be made.
+    bool openSurface(const ScreenOptions& options);
+    bool openWindow(const ScreenOptions& options);
+    void attachDevice();
     bool ensureFrameTarget(int width, int height);
 
     SDL_Window* window_ = nullptr;

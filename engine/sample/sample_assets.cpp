@@ -132,8 +132,9 @@ constexpr FrameSpot kFrames[] = {
     {"sample_star_03.png", 48, 96, 24, 24}, {"sample_star_04.png", 72, 96, 24, 24},
 };
 
-void drawSheet(Canvas& canvas) {
-    // The player's plane, nose up.
+// The player's plane, nose up, and an enemy, nose down.
+void drawPlanes(Canvas& canvas) {
+    // The player's plane.
     canvas.polygon({{24, 2},
                     {29, 14},
                     {46, 28},
@@ -150,7 +151,7 @@ void drawSheet(Canvas& canvas) {
                    0xff5a7fb0);
     canvas.polygon({{24, 6}, {27, 14}, {26, 38}, {22, 38}, {21, 14}}, 0xffc8daf0);
     canvas.ellipse(24, 17, 2.5f, 4, 0xff203048);
-    // An enemy, nose down.
+    // The enemy.
     canvas.polygon({{72, 38},
                     {77, 27},
                     {94, 16},
@@ -166,25 +167,32 @@ void drawSheet(Canvas& canvas) {
                     {67, 27}},
                    0xffb0443a);
     canvas.ellipse(72, 26, 2.5f, 4, 0xff301010);
-    // A bullet.
+}
+
+// A bullet and a cloud of soft puffs.
+void drawBulletAndCloud(Canvas& canvas) {
     canvas.ellipse(100, 8, 3.5f, 7.5f, 0xffffd24a);
     canvas.ellipse(100, 6, 1.8f, 4, 0xfffff6c8);
-    // A cloud of soft puffs.
     for (auto [x, y, r] : {std::tuple{140, 32, 20}, {160, 24, 22}, {182, 32, 18}, {160, 38, 16}}) {
         canvas.ellipse(static_cast<float>(x), static_cast<float>(y), static_cast<float>(r),
                        static_cast<float>(r) * 0.8f, 0xb0ffffff);
     }
-    // A gauge bar: green to yellow.
+}
+
+// A gauge bar, green to yellow, and a ring for the radial timer.
+void drawGauges(Canvas& canvas) {
     for (int x = 0; x < 160; ++x) {
         std::uint32_t red = static_cast<std::uint32_t>(60 + x * 190 / 160);
         canvas.rect(x, 65, 1, 14, 0xff000000u | red << 16 | 0xd040u);
     }
     canvas.rect(0, 64, 160, 1, 0xff1c3010);
     canvas.rect(0, 79, 160, 1, 0xff1c3010);
-    // A ring for the radial timer.
     canvas.ellipse(192, 96, 31, 31, 0xffff9a30);
     canvas.ellipse(192, 96, 18, 18, 0xfffff0c0);
-    // Four frames of a pulsing star.
+}
+
+// Four frames of a pulsing star.
+void drawStars(Canvas& canvas) {
     for (int frame = 0; frame < 4; ++frame) {
         float cx = frame * 24 + 12.0f, cy = 108, outer = 8.0f + frame * 1.2f;
         std::vector<std::pair<float, float>> star;
@@ -195,6 +203,13 @@ void drawSheet(Canvas& canvas) {
         }
         canvas.polygon(star, 0xffffe060);
     }
+}
+
+void drawSheet(Canvas& canvas) {
+    drawPlanes(canvas);
+    drawBulletAndCloud(canvas);
+    drawGauges(canvas);
+    drawStars(canvas);
 }
 
 std::string sheetText() {

@@ -33,11 +33,21 @@ public:
         if (!Layer::init()) {
             return false;
         }
+        addSky();
+        addBullets();
+        addPlanes();
+        addStar();
+        addHud();
+        schedule("sample.move", [this](float dt) { move(dt); });
+        return true;
+    }
+
+private:
+    // The night sky, its horizon and the drifting clouds.
+    void addSky() {
         Size window = Director::shared().winSize();
         addChild(ColourLayer::create(Rgba{18, 32, 64, 255}), -10);
-        auto* horizon = ColourLayer::create(Rgba{40, 70, 110, 255}, window.width, 260);
-        addChild(horizon, -9);
-
+        addChild(ColourLayer::create(Rgba{40, 70, 110, 255}, window.width, 260), -9);
         for (int i = 0; i < kClouds; ++i) {
             Sprite* cloud = Sprite::createWithFrameName("sample_cloud.png");
             cloud->setOpacity(170);
@@ -46,7 +56,10 @@ public:
             addChild(cloud, -5);
             clouds_.push_back(cloud);
         }
+    }
 
+    // Three streams of bullets in one batch.
+    void addBullets() {
         bullets_ = SpriteBatch::create(kSampleTexture);
         addChild(bullets_, 5);
         for (int i = 0; i < kBullets; ++i) {
@@ -55,7 +68,10 @@ public:
             bullet->setRotation((i % 3 - 1) * 8.0f);
             bullets_->addChild(bullet, i % 2);
         }
+    }
 
+    // The player's plane with its shadow, and three turning enemies (one tinted as if hit).
+    void addPlanes() {
         plane_ = Sprite::createWithFrameName("sample_plane.png");
         plane_->setPosition(240, 170);
         plane_->setScale(1.5f);
@@ -78,7 +94,10 @@ public:
             enemy->runAction(RepeatForever::create(RotateBy::create(4.0f, i == 1 ? -360 : 360)));
             addChild(enemy, 8);
         }
+    }
 
+    // A star pulsing through its four frames.
+    void addStar() {
         Sprite* star = Sprite::create();
         std::vector<SpriteFramePtr> frames;
         for (const char* name : {"sample_star_01.png", "sample_star_02.png", "sample_star_03.png",
@@ -89,7 +108,12 @@ public:
         star->setPosition(420, 470);
         star->setScale(2);
         addChild(star, 9);
+    }
 
+    // The score in the bitmap font, a counter of atlas digits, the title in TrueType, a bar
+    // and a radial gauge.
+    void addHud() {
+        Size window = Director::shared().winSize();
         Sprite* hud = Sprite::create();  // holds the HUD's pieces
         addChild(hud, 20);
         score_ = BitmapLabel::create("SCORE 0000000", kSampleFont);
@@ -99,7 +123,7 @@ public:
         digits_ = AtlasLabel::create("00", kSampleDigits, 15, 19, '/');
         digits_->setPosition(window.width - 40, window.height - 24);
         hud->addChild(digits_);
-        TtfLabel* title = TtfLabel::create("Vorlenk engine sample", "Arial", 22);
+        TtfLabel* title = TtfLabel::create("Engine sample", "Arial", 22);
         title->setPosition(window.width / 2, window.height - 62);
         title->setColour(Rgb{200, 230, 255});
         hud->addChild(title);
@@ -118,12 +142,8 @@ public:
         ring_->setType(ProgressTimer::Type::Radial);
         ring_->setPosition(60, 90);
         hud->addChild(ring_);
-
-        schedule("sample.move", [this](float dt) { move(dt); });
-        return true;
     }
 
-private:
     void move(float dt) {
         ++frame_;
         Size window = Director::shared().winSize();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/actions/action_manager.h"
 #include "engine/base/auto_release_pool.h"
@@ -296,75 +297,78 @@ void Director::injectForeground() {
 void Director::deliverInput() {
     std::deque<InputEvent> events;
     events.swap(input_);
-    TouchDispatcher& touches = TouchDispatcher::shared();
     for (const InputEvent& event : events) {
         if (ended_) {
             return;
         }
-        if (event.kind == InputKind::Background) {
-            if (!inBackground_) {
-                inBackground_ = true;
-                touches.cancelAll();
-                if (Application* app = Application::current()) {
-                    app->onBackground();
-                } else {
-                    stopAnimation();
-                }
-            }
-            continue;
+        if (event.kind == InputKind::Background || event.kind == InputKind::Foreground) {
+            moveToBackground(event.kind == InputKind::Background);
+        } else if (animating_ && !inBackground_ && !fadeOutgoing_) {  // else nobody sees it
+            deliverToGame(event);
         }
-        if (event.kind == InputKind::Foreground) {
-            if (inBackground_) {
-                inBackground_ = false;
-                if (Application* app = Application::current()) {
-                    app->onForeground();
-                } else {
-                    startAnimation();
-                }
-            }
-            continue;
+    }
+}
+
+void Director::moveToBackground(bool background) {
+    if (background == inBackground_) {
+        return;
+    }
+    inBackground_ = background;
+    // Without an app the loop itself stops and restarts, as the base hooks do.
+    Application* app = Application::current();
+    if (background) {
+        TouchDispatcher::shared().cancelAll();
+        if (app) {
+            app->onBackground();
+        } else {
+            stopAnimation();
         }
-        if (!animating_ || inBackground_ || fadeOutgoing_) {
-            continue;  // nobody sees input now
+    } else if (app) {
+        app->onForeground();
+    } else {
+        startAnimation();
+    }
+}
+
+void Director::deliverToGame(const InputEvent& event) {
+    TouchDispatcher& touches = TouchDispatcher::shared();
+    switch (event.kind) {
+        case InputKind::Down:
+            touches.touchBegan(event.id, event.location);
+            break;
+        case InputKind::Move:
+            touches.touchMoved(event.id, event.location);
+            break;
+        case InputKind::Up:
+            touches.touchEnded(event.id, event.location);
+            break;
+        case InputKind::Cancel:
+            touches.touchCancelled(event.id, event.location);
+            break;
+        case InputKind::Tilt:
+            deliverToLayers(LayerEventList::tilt(),
+                            [&event](Layer& layer) { layer.onTilt(event.acceleration); });
+            break;
+        case InputKind::Back:
+            deliverToLayers(LayerEventList::backKey(), [](Layer& layer) { layer.onBackKey(); });
+            break;
+        case InputKind::Background:
+        case InputKind::Foreground:
+            break;
+    }
+}
+
+void Director::deliverToLayers(LayerEventList& list, const std::function<void(Layer&)>& deliver) {
+    std::vector<RefPtr<Layer>> receivers;
+    for (Layer* layer : list.receivers()) {
+        receivers.emplace_back(layer);
+    }
+    for (const RefPtr<Layer>& layer : receivers) {
+        if (!list.contains(layer.get())) {
+            continue;  // an earlier receiver turned it off or removed it
         }
-        switch (event.kind) {
-            case InputKind::Down:
-                touches.touchBegan(event.id, event.location);
-                break;
-            case InputKind::Move:
-                touches.touchMoved(event.id, event.location);
-                break;
-            case InputKind::Up:
-                touches.touchEnded(event.id, event.location);
-                break;
-            case InputKind::Cancel:
-                touches.touchCancelled(event.id, event.location);
-                break;
-            case InputKind::Tilt:
-            case InputKind::Back: {
-                bool tilt = event.kind == InputKind::Tilt;
-                LayerEventList& list = tilt ? LayerEventList::tilt() : LayerEventList::backKey();
-                std::vector<RefPtr<Layer>> receivers;
-                for (Layer* layer : list.receivers()) {
-                    receivers.emplace_back(layer);
-                }
-                for (const RefPtr<Layer>& layer : receivers) {
-                    if (!list.contains(layer.get())) {
-                        continue;  // an earlier receiver turned it off or removed it
-                    }
-                    KeepAlive hold(layer.get());
-                    if (tilt) {
-                        layer->onTilt(event.acceleration);
-                    } else {
-                        layer->onBackKey();
-                    }
-                }
-                break;
-            }
-            case InputKind::Background:
-            case InputKind::Foreground:
-                break;
-        }
+        KeepAlive hold(layer.get());
+        deliver(*layer);
     }
 }
 

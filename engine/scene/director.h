@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace engine {
 
+class Layer;
+class LayerEventList;
 class Scene;
 
 // What draws the director's frames; the rendering module attaches one. For each drawn frame the
@@ -104,7 +107,6 @@ public:
     // Draws the current frame through the renderer (also done by step()).
     void drawFrame();
     void setFrameRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
-    FrameRenderer* frameRenderer() const { return renderer_; }
 
     // ----- input, queued and delivered at the start of the next frame (design points) -----
     void injectTouchDown(Point location, int id = 0);
@@ -146,6 +148,10 @@ private:
     void leaveAllScenes();
     void endEverything();
     void deliverInput();
+    void moveToBackground(bool background);
+    void deliverToGame(const InputEvent& event);
+    // To each layer on the list, in its order, while it stays on it; each held meanwhile.
+    static void deliverToLayers(LayerEventList& list, const std::function<void(Layer&)>& deliver);
     void queue(InputKind kind, Point location = {}, int id = 0, Acceleration acceleration = {});
 
     Size designSize_ = kDefaultDesignSize;

@@ -139,7 +139,6 @@ public:
     void setPosition(float x, float y) { setPosition(Point{x, y}); }
     Point anchor() const { return anchor_; }
     virtual void setAnchor(Point anchor) { anchor_ = anchor; }
-    bool ignoresAnchorForPosition() const { return ignoresAnchor_; }
     void setIgnoresAnchorForPosition(bool ignores) { ignoresAnchor_ = ignores; }
     Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size size) { contentSize_ = size; }

@@ -78,14 +78,6 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
     return find(target, key) != nullptr;
 }
 
-size_t Scheduler::callbackCount() const {
-    size_t count = 0;
-    for (const auto& [target, timers] : byTarget_) {
-        count += timers.size();
-    }
-    return count;
-}
-
 void Scheduler::compact() {
     if (!hasDead_) {
         return;

@@ -34,7 +34,6 @@ public:
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
-    size_t callbackCount() const;
 
     // The director starts each frame with beginFrame() and runs update() when not paused.
     void beginFrame() { ++frame_; }

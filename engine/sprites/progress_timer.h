@@ -25,7 +25,6 @@ public:
     void setType(Type type) { type_ = type; }
     Point midpoint() const { return midpoint_; }
     void setMidpoint(Point midpoint) { midpoint_ = midpoint; }
-    Point barChangeRate() const { return rate_; }
     void setBarChangeRate(Point rate) { rate_ = rate; }
     float percentage() const { return percentage_; }
     // Clamped to 0 to 100 (NaN reads as 0).

@@ -18,8 +18,6 @@ public:
     void endFrame() override;
 
     Screen& screen() { return screen_; }
-    // The figures of the last frame drawn.
-    const RenderStats& lastFrameStats() const { return screen_.device().stats(); }
 
 private:
     Screen& screen_;

@@ -4,14 +4,12 @@
 
 namespace engine {
 
-Menu::Menu() {
+Menu::Menu() : ControlTouchDelegate(TouchDispatcher::kMenuPriority, true) {
     setIgnoresAnchorForPosition(true);
     setAnchor(Point{0, 0});
 }
 
-Menu::~Menu() {
-    TouchDispatcher::shared().removeDelegate(this);
-}
+Menu::~Menu() = default;
 
 Menu* Menu::create() {
     return create({});
@@ -37,11 +35,6 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
         addChild(item);
     }
     return true;
-}
-
-void Menu::setTouchPriority(int priority) {
-    priority_ = priority;
-    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
 }
 
 std::vector<MenuItem*> Menu::items() const {
@@ -93,11 +86,11 @@ MenuItem* Menu::itemAt(Point worldPoint) const {
 
 void Menu::onEnter() {
     Node::onEnter();
-    TouchDispatcher::shared().addDelegate(this, priority_, true);
+    startTakingTouches();
 }
 
 void Menu::onExit() {
-    TouchDispatcher::shared().removeDelegate(this);
+    stopTakingTouches();
     select(nullptr);
     tracking_ = false;
     Node::onExit();

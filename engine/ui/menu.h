@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/ref_ptr.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/input/control_touch_delegate.h"
 #include "engine/ui/menu_item.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace engine {
 // ancestors are visible; when items overlap, the first in child order wins. While the finger is
 // down the item under it is selected; when it lifts the item under it, if any, is activated.
 // A cancelled touch only unselects. One touch at a time.
-class Menu : public Node, public TouchDelegate {
+class Menu : public Node, public ControlTouchDelegate {
 public:
     // Space between items when aligning without a padding of one's own.
     static constexpr float kDefaultPadding = 5.0f;
@@ -30,9 +30,6 @@ public:
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-
-    void setTouchPriority(int priority);
-    int touchPriority() const { return priority_; }
 
     // Stacks the items in child order, centred on the menu's origin: top to bottom, or left to
     // right, each taking its scaled size, `padding` apart; the other coordinate becomes 0.
@@ -60,7 +57,6 @@ private:
     void select(MenuItem* item);
 
     bool enabled_ = true;
-    int priority_ = TouchDispatcher::kMenuPriority;
     bool tracking_ = false;
     int touchId_ = 0;
     RefPtr<MenuItem> selectedItem_;

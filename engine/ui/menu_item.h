@@ -24,7 +24,6 @@ public:
     virtual bool initWithHandler(MenuHandler handler);
 
     void setHandler(MenuHandler handler) { handler_ = std::move(handler); }
-    bool hasHandler() const { return static_cast<bool>(handler_); }
 
     // Runs the handler with this item as the sender. Does nothing while disabled.
     virtual void activate();

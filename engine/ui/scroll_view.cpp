@@ -16,11 +16,11 @@ void catchUp(ScrollAxis& axis, float offset) {
 
 }  // namespace
 
-ScrollView::ScrollView() = default;
+// Below the menus and beside plain layers; it only watches, so what it claims goes on to
+// others too.
+ScrollView::ScrollView() : ControlTouchDelegate(0, false) {}
 
-ScrollView::~ScrollView() {
-    TouchDispatcher::shared().removeDelegate(this);
-}
+ScrollView::~ScrollView() = default;
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
     return autoReleasedOrNull(new ScrollView, [&](ScrollView* view) {
@@ -174,19 +174,11 @@ void ScrollView::setTouchEnabled(bool enabled) {
     updateRegistration();
 }
 
-void ScrollView::setTouchPriority(int priority) {
-    priority_ = priority;
-    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
-}
-
 void ScrollView::updateRegistration() {
-    TouchDispatcher& dispatcher = TouchDispatcher::shared();
     if (touchEnabled_ && isRunning()) {
-        if (!dispatcher.isRegistered(this)) {
-            dispatcher.addDelegate(this, priority_, false);
-        }
+        startTakingTouches();
     } else {
-        dispatcher.removeDelegate(this);
+        stopTakingTouches();
     }
 }
 
@@ -196,7 +188,7 @@ void ScrollView::onEnter() {
 }
 
 void ScrollView::onExit() {
-    TouchDispatcher::shared().removeDelegate(this);
+    stopTakingTouches();
     releaseFinger();
     Node::onExit();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ref_ptr.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/input/control_touch_delegate.h"
 #include "engine/scene/node.h"
 #include "engine/ui/scroll_axis.h"
 
@@ -35,7 +35,7 @@ enum class ScrollDirection { Horizontal, Vertical, Both };
 // so the container's menus see the same touch. It claims only touches that begin inside the
 // view rectangle while it and its ancestors are visible. Hit tests of the container's items
 // are not clipped by the view, only their drawing is.
-class ScrollView : public Node, public TouchDelegate {
+class ScrollView : public Node, public ControlTouchDelegate {
 public:
     static ScrollView* create(Size viewSize, Node* container = nullptr);
     virtual bool initWithViewSize(Size viewSize, Node* container);
@@ -79,8 +79,6 @@ public:
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    void setTouchPriority(int priority);
-    int touchPriority() const { return priority_; }
 
     void onEnter() override;
     void onExit() override;
@@ -117,7 +115,6 @@ private:
     ScrollViewDelegate* delegate_ = nullptr;
 
     bool touchEnabled_ = true;
-    int priority_ = 0;
     bool tracking_ = false;
     int touchId_ = 0;
 };

@@ -15,13 +15,11 @@ constexpr Rgb kDisabledTint{128, 128, 128};
 
 }  // namespace
 
-Slider::Slider() {
+Slider::Slider() : ControlTouchDelegate(TouchDispatcher::kMenuPriority, true) {
     setAnchor(Point{0.5f, 0.5f});
 }
 
-Slider::~Slider() {
-    TouchDispatcher::shared().removeDelegate(this);
-}
+Slider::~Slider() = default;
 
 Slider* Slider::create(Node* track, Node* progress, Node* thumb) {
     return autoReleasedOrNull(
@@ -113,11 +111,6 @@ void Slider::setEnabled(bool enabled) {
     }
 }
 
-void Slider::setTouchPriority(int priority) {
-    priority_ = priority;
-    TouchDispatcher::shared().setPriority(this, priority);  // else taken on entering
-}
-
 float Slider::valueAt(Point worldPoint) const {
     float width = contentSize().width;
     if (!(width > 0)) {
@@ -129,11 +122,11 @@ float Slider::valueAt(Point worldPoint) const {
 
 void Slider::onEnter() {
     Node::onEnter();
-    TouchDispatcher::shared().addDelegate(this, priority_, true);
+    startTakingTouches();
 }
 
 void Slider::onExit() {
-    TouchDispatcher::shared().removeDelegate(this);
+    stopTakingTouches();
     tracking_ = false;
     Node::onExit();
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/ref_ptr.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/input/control_touch_delegate.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ SliderHandler sliderHandler(T* target, void (T::*method)(Sender*, SliderEvent)) 
 // ancestor) takes none either. Touches are swallowed; the priority is the menus' unless set.
 class ProgressTimer;
 
-class Slider : public Node, public TouchDelegate {
+class Slider : public Node, public ControlTouchDelegate {
 public:
     static Slider* create(Node* track, Node* progress, Node* thumb);
     virtual bool initWithParts(Node* track, Node* progress, Node* thumb);
@@ -48,9 +48,6 @@ public:
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
-
-    void setTouchPriority(int priority);
-    int touchPriority() const { return priority_; }
 
     // The value a touch at `worldPoint` stands for.
     float valueAt(Point worldPoint) const;
@@ -84,7 +81,6 @@ private:
     float maximum_ = 1.0f;
     float value_ = 0.0f;
     bool enabled_ = true;
-    int priority_ = TouchDispatcher::kMenuPriority;
     bool tracking_ = false;
     int touchId_ = 0;
     float fingerValue_ = 0.0f;  // the value the finger last chose

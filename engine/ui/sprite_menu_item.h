@@ -25,7 +25,6 @@ public:
     void setDisabledImage(Node* image);
     Node* normalImage() const { return normal_; }
     Node* selectedImage() const { return selected_; }
-    Node* disabledImage() const { return disabled_; }
 
     void selected() override;
     void unselected() override;

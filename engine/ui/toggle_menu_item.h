@@ -16,7 +16,6 @@ public:
     virtual bool initWithItems(MenuHandler handler, const std::vector<MenuItem*>& subItems);
 
     void addSubItem(MenuItem* item);
-    size_t subItemCount() const { return subItems_.size(); }
     MenuItem* subItem(size_t index) const;
 
     // An index past the end is ignored.

@@ -66,7 +66,8 @@ engine::Rect pictureBoxOf(const engine::Node* part) {
 
 engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
                         int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithFrameName(frame);
+    engine::Sprite* sprite =
+        frame ? engine::Sprite::createWithFrameName(frame) : engine::Sprite::create();
     sprite->setPosition(position);
     parent->addChild(sprite, zOrder);
     return sprite;
@@ -148,11 +149,13 @@ bool BossFrame::takeHit(int damage, std::initializer_list<engine::Node*> flashin
     if (!isFightStage(stage)) {
         return false;
     }
-    if (isColorNormal && flashing.size() > 0) {
+    if (isColorNormal) {
         for (engine::Node* sprite : flashing) {
-            sprite->setColour(kFlashColour);
+            if (sprite != nullptr) {
+                sprite->setColour(kFlashColour);
+                isColorNormal = false;
+            }
         }
-        isColorNormal = false;
     }
     hp -= damage;
     return hp <= 0;
@@ -165,9 +168,7 @@ void BossFrame::updateFlash(float dt, std::initializer_list<engine::Node*> flash
     flashTime += dt;
     if (flashTime > kFlashSeconds) {
         flashTime = 0.0f;
-        for (engine::Node* sprite : flashing) {
-            sprite->setColour(baseColor);
-        }
+        restoreColour(flashing);
         isColorNormal = true;
     }
 }
@@ -177,7 +178,9 @@ void BossFrame::restoreColour(std::initializer_list<engine::Node*> flashing) con
         return;
     }
     for (engine::Node* sprite : flashing) {
-        sprite->setColour(baseColor);
+        if (sprite != nullptr) {
+            sprite->setColour(baseColor);
+        }
     }
 }
 
@@ -206,6 +209,19 @@ void BossFrame::shrinkIfDying() {
     if (status == kStatusDying) {
         boss_->runAction(engine::ScaleTo::create(10.0f, 0.5f));
     }
+}
+
+void BossFrame::explodePart(engine::Sprite* effectSprite, engine::Node* hitPart,
+                            engine::TimedAction* end) {
+    restoreColour({hitPart});
+    constexpr int kPartShowPlays = 11;
+    effectSprite->runAction(explosionShow(pictureBoxOf(hitPart), kPartShowPlays, end));
+    shrinkIfDying();
+}
+
+void BossFrame::removeBoss() {
+    status = kStatusRemoved;
+    boss_->removeFromParent(true);
 }
 
 void BossFrame::hideAndDie(engine::TimedAction* removal) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/bullet_data.h"
+#include "battle/combat_tags.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
@@ -70,7 +71,8 @@ engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAc
 // of the explosion show over a hit part.
 engine::Rect pictureBoxOf(const engine::Node* part);
 
-// A sprite of the named frame, placed at `position` in `parent` with `zOrder`.
+// A sprite of the named frame (an empty sprite for null), placed at `position` in `parent` with
+// `zOrder`.
 engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
                         int zOrder);
 
@@ -94,6 +96,15 @@ BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
 void fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
                 engine::Point position, int zOrder);
 
+// The factory's common part: runs the new boss's createSprite, tags it as a boss and hands it
+// back auto-released (a boss class befriends it when createSprite is not public).
+template <class Boss>
+Boss* createdBoss(Boss* boss) {
+    boss->createSprite();
+    boss->setTag(combat_tag::kBoss);
+    return engine::autoReleased(boss);
+}
+
 }  // namespace boss_frame
 
 // The fields and steps every sprite boss shares. `boss` is the boss that holds it.
@@ -116,8 +127,9 @@ public:
     // by 40 % for every endless boss beaten, int((n * 0.4 + 1) * base) in single precision.
     int stageHp(int missionHp, int endlessBase) const;
 
-    // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given),
-    // and in a fight stage `damage` comes off hp. True when that emptied the stage.
+    // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given;
+    // null entries count as none), and in a fight stage `damage` comes off hp. True when that
+    // emptied the stage.
     bool takeHit(int damage, std::initializer_list<engine::Node*> flashing);
     // Ends a red flash 0.1 s after it began.
     void updateFlash(float dt, std::initializer_list<engine::Node*> flashing);
@@ -128,6 +140,11 @@ public:
     void updateEscorts(float dt);
     // The dying boss shrinks to half size over 10 s during its death show.
     void shrinkIfDying();
+    // The explosion show of a boss with parts: 11 plays over the hit part's picture, then `end`;
+    // a dying boss shrinks meanwhile.
+    void explodePart(engine::Sprite* effectSprite, engine::Node* hitPart, engine::TimedAction* end);
+    // removeSelf's common part: status 9, and the boss leaves the battle layer with clean-up.
+    void removeBoss();
     // After the death show: hide, removeSelf 1 s later, died() at once.
     template <class Boss>
     void finishDeath(Boss* boss) {

@@ -19,7 +19,7 @@ AppDelegate::~AppDelegate() {
     engine::AudioEngine::shared().end();
 }
 
-bool AppDelegate::onLaunch() {
+void AppDelegate::applyEngineSettings() {
     // The settings file keeps the name it has always had, so that stored options still read.
     engine::SettingsStore::shared().setFormatName("vorlenk-settings");
     engine::Director& director = engine::Director::shared();
@@ -27,7 +27,11 @@ bool AppDelegate::onLaunch() {
     director.setDesignSize(kDesignSize);  // exact fit: stretched to the window on each axis
     director.setFrameRateShown(false);
     director.setFrameInterval(kFrameInterval);
-    director.runWithScene(engine::sample::createSampleScene());
+}
+
+bool AppDelegate::onLaunch() {
+    applyEngineSettings();
+    engine::Director::shared().runWithScene(engine::sample::createSampleScene());
     return true;
 }
 

@@ -21,4 +21,9 @@ public:
 
     // The network-state notice, which runs a statistics upload step.
     std::vector<engine::JavaNative> javaNatives() const override;
+
+    // What the launch sets before it shows the first scene: the game's names (the window's
+    // title, the settings file's), the design size with exact fit, no frame-rate display and
+    // the 1/60 s frame interval. The game's tests start from it too.
+    static void applyEngineSettings();
 };

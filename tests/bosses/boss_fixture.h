@@ -1,10 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +12,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
-#include "engine/storage/settings_store.h"
 #include "state/global_data.h"
+#include "state/state_test_folder.h"
 #include "vorlenk/build_config.h"
 
 // What a boss put on the battle layer, as it was when added.
@@ -45,16 +42,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A running scene with a recording battle layer holding the player's plane (tag 20000), the
 // generated art in the frame cache, a fresh settings store and a seeded lrand48.
-class BossFixture : public ::testing::Test {
+class BossFixture : public StateTestFolder {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlenk-bosses-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        engine::FileUtils::setWritablePath(folder_);
+        StateTestFolder::SetUp();
         engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
-        engine::SettingsStore::resetShared();
         auto& cache = engine::SpriteFrameCache::shared();
         for (const char* sheet :
              {"level/Level_0", "effect/Effect", "bullet/Bullet", "enemy/NPC_Plane"}) {
@@ -77,9 +69,7 @@ protected:
 
     void TearDown() override {
         engine::Director::shared().reset();
-        engine::SettingsStore::resetShared();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        StateTestFolder::TearDown();
     }
 
     static CGlobalData* data() { return CGlobalData::getSingleton(); }
@@ -116,6 +106,10 @@ protected:
         }
         return found;
     }
+    static std::uint64_t now() { return engine::Director::shared().frameCount(); }
+    static float secondsSince(std::uint64_t frame) {
+        return static_cast<float>(now() - frame) * kFrame;
+    }
     std::vector<Added> bullets() const { return addedWithTag(combat_tag::kEnemyBullet); }
     std::vector<Added> escorts() const { return addedWithTag(combat_tag::kEnemyPlane); }
 
@@ -130,7 +124,6 @@ protected:
         return nullptr;
     }
 
-    std::string folder_;
     RecordingLayer* layer_ = nullptr;
     engine::Node* player_ = nullptr;
 };

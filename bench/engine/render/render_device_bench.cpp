@@ -1,14 +1,13 @@
 // Frame cost of the render device on the software renderer (always) and on a GPU renderer
 // (when a display is present), through each drawing path, with the submissions per frame.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "bench_screen.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
@@ -65,22 +64,6 @@ Quad placed(const SheetRect& r, float cx, float cy, float angleDegrees, float sc
     return quad;
 }
 
-std::unique_ptr<engine::Screen> openScreen(bool gpu) {
-    engine::setLogLevel(engine::LogLevel::Warn);
-    if (!gpu) {
-        return engine::Screen::open({.headless = true});
-    }
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) {
-        return nullptr;
-    }
-    auto screen = engine::Screen::open({.windowWidth = 480, .windowHeight = 800, .vsync = false});
-    if (screen && screen->softwareRenderer()) {
-        return nullptr;  // no GPU behind this display
-    }
-    return screen;
-}
-
 void report(benchmark::State& state, engine::Screen& screen) {
     const engine::RenderStats& stats = screen.device().stats();
     state.counters["submissions"] = stats.submissions;
@@ -91,7 +74,7 @@ void report(benchmark::State& state, engine::Screen& screen) {
 
 // N sprites of one sheet, each moving and turning a little every frame.
 void movingSprites(benchmark::State& state, bool gpu, RenderDevice::Path path) {
-    auto screen = openScreen(gpu);
+    auto screen = bench::openScreen(gpu);
     if (!screen) {
         state.SkipWithError("no GPU renderer on this machine");
         return;
@@ -117,7 +100,7 @@ void movingSprites(benchmark::State& state, bool gpu, RenderDevice::Path path) {
 // A frame shaped like a battle: background, 64 clouds at opacity 170, 300 bullets from one
 // sheet, 20 turning enemies and the HUD (bars, a 7-digit score, a gauge).
 void battleFrame(benchmark::State& state, bool gpu, RenderDevice::Path path) {
-    auto screen = openScreen(gpu);
+    auto screen = bench::openScreen(gpu);
     if (!screen) {
         state.SkipWithError("no GPU renderer on this machine");
         return;

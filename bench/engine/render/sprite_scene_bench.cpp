@@ -6,12 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "bench_screen.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -30,19 +29,6 @@ using engine::Director;
 using engine::Point;
 using engine::Sprite;
 
-std::unique_ptr<engine::Screen> openScreen(bool gpu) {
-    engine::setLogLevel(engine::LogLevel::Warn);
-    if (!gpu) {
-        return engine::Screen::open({.headless = true});
-    }
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) {
-        return nullptr;
-    }
-    auto screen = engine::Screen::open({.windowWidth = 480, .windowHeight = 800, .vsync = false});
-    return screen && !screen->softwareRenderer() ? std::move(screen) : nullptr;
-}
-
 // A scene drawn once per iteration, with a per-frame update before each draw.
 struct SceneRun {
     std::unique_ptr<engine::Screen> screen;
@@ -50,7 +36,7 @@ struct SceneRun {
     engine::Scene* scene = nullptr;
 
     bool open(benchmark::State& state, bool gpu) {
-        screen = openScreen(gpu);
+        screen = bench::openScreen(gpu);
         if (!screen) {
             state.SkipWithError("no GPU renderer on this machine");
             return false;

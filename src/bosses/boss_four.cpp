@@ -1,0 +1,244 @@
+#include "bosses/boss_four.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/interval_actions.h"
+#include "frontend/music.h"
+#include "state/random_unit.h"
+
+using namespace boss_frame;
+using engine::CallBack;
+using engine::Delay;
+using engine::MoveTo;
+using engine::Point;
+using engine::RepeatForever;
+using engine::Sequence;
+
+namespace {
+
+constexpr engine::Size kBossSize{404, 290};
+// The endless bases differ from the mission values; Boss10 keeps them though it is never drawn
+// in the endless level.
+constexpr int kEndlessHp[2] = {10000, 15000};
+constexpr int kLowZOrder = 30;
+constexpr int kMiddleZOrder = 31;
+constexpr int kHighZOrder = 35;
+const Point kSweepStart = Point{-1, -1}.normalized();
+
+}  // namespace
+
+CBossFour::CBossFour(const Numbers& numbers) : numbers_(numbers) {
+    Music::stopBackgroundMusic(false);
+}
+
+CBossFour* CBossFour::createBoss() {
+    return createdBoss(new CBossFour(Numbers{{15000, 20000}}));
+}
+
+void CBossFour::createSprite() {
+    frame.start(this);
+}
+
+void CBossFour::onEnter() {
+    const float W = frame.winSize.width;
+    const float H = frame.winSize.height;
+    setAnchor({0.5f, 0.5f});
+    setContentSize(kBossSize);
+    const float w = kBossSize.width;
+    const float h = kBossSize.height;
+
+    // The base only lends its colour: the parts make the picture.
+    baseSprite = addPart(this, "Boss04_Base.png", {0.5f * w, 0.5f * h}, 34);
+    baseSprite->setVisible(false);
+    body01Sprite = addPart(this, "Boss04_Body01_01.png", {0.5f * w, 0.703f * h}, 0);
+    body02Sprite = addPart(this, "Boss04_Body02_01.png", {0.5f * w, 0.203f * h}, 0);
+    leftBody03 = addPart(this, "Boss04_Body03_01.png", {0.094f * w, 0.6f * h}, 0);
+    rightBody03 = addPart(this, "Boss04_Body03_01.png", {0.906f * w, 0.6f * h}, 0);
+    bottomBody03 = addPart(this, "Boss04_Body03_01.png", {0.5f * w, 0.062f * h}, 0);
+    effectSprite = addPart(this, nullptr, {0.5f * w, 0.5f * h}, 34);
+
+    hitPart = nullptr;
+    frame.hp = frame.stageHp(numbers_.stageHp[0], kEndlessHp[0]);
+    frame.escortTime = 0.0f;
+
+    setPosition(W, -h);
+    setScale(1.5f);
+    runAction(Sequence::create({
+        Delay::create(3.0f),
+        MoveTo::create(3.0f, {0.5f * W, 1.2f * H - 70}),
+        engine::Spawn::create(
+            {engine::ScaleTo::create(2.0f, 1.0f), MoveTo::create(2.0f, {0.5f * W, 0.8f * H - 70})}),
+        MoveTo::create(0.5f, {0.3f * W, 0.8f * H - 70}),
+        CallBack::method(this, &CBossFour::bossCallback),
+    }));
+    frame.enterTail(baseSprite);
+    shotTime = 1.0f;
+    ringTime = 0.0f;
+    BaseBoss::onEnter();
+}
+
+void CBossFour::onExit() {
+    removeAllChildren(true);
+    BaseBoss::onExit();
+}
+
+void CBossFour::bossUpdate(float dt) {
+    if (frame.stage == kStageFirstFight) {
+        volleyUpdate(dt);
+        ringUpdate(dt);
+    } else if (frame.stage == kStageSecondFight) {
+        rocketUpdate(dt);
+        ringUpdate(dt);
+    }
+    if (hitPart != nullptr) {
+        frame.updateFlash(dt, {hitPart});
+    }
+    frame.updateEscorts(dt);
+}
+
+// Every second three spread directions from two bottom muzzles, then a rocket straight down;
+// shotTime starts full, so the first volley comes at once.
+void CBossFour::volleyUpdate(float dt) {
+    shotTime += dt;
+    if (shotTime <= 1.0f) {
+        return;
+    }
+    shotTime = 0.0f;
+    const float spacing = 0.3f * bottomBody03->contentSize().width;
+    const float y = position().y - 0.5f * kBossSize.height;
+    for (int i = 0; i < 3; ++i) {
+        const Point dir = Point{static_cast<float>(i - 1), -1}.normalized();
+        for (float side : {-1.0f, 1.0f}) {
+            fireBullet(this, bulletData(0, 150, dir, 14), 2, {position().x + side * spacing, y},
+                       kLowZOrder);
+        }
+    }
+    fireBullet(this, bulletData(5, 250, {0, -1}, 30), 5, position(), kHighZOrder);
+}
+
+// A homing rocket to the left every 2 s; the timer carries over from the first fight.
+void CBossFour::rocketUpdate(float dt) {
+    shotTime += dt;
+    if (shotTime <= 2.0f) {
+        return;
+    }
+    shotTime = 0.0f;
+    fireBullet(this, bulletData(5, 250, {-1, 0}, 24), 5, position(), kMiddleZOrder);
+}
+
+// An 8-way ring every 2 s through both fights.
+void CBossFour::ringUpdate(float dt) {
+    ringTime += dt;
+    if (ringTime <= 2.0f) {
+        return;
+    }
+    ringTime = 0.0f;
+    const Point muzzle = position() - Point{0, 0.034f * kBossSize.height};
+    for (int i = 0; i < 8; ++i) {
+        const Point dir = turnedClockwise({0, 1}, 45.0f * static_cast<float>(i));
+        fireBullet(this, bulletData(0, 300, dir, 14), 2, muzzle, kHighZOrder);
+    }
+}
+
+void CBossFour::bossCallback() {
+    const float W = frame.winSize.width;
+    const float H = frame.winSize.height;
+    if (frame.stage == kStageEntering) {
+        stageAction = runAction(RepeatForever::create(Sequence::create({
+            MoveTo::create(3.0f, {0.7f * W, 0.8f * H - 70}),
+            MoveTo::create(3.0f, {0.3f * W, 0.8f * H - 70}),
+        })));
+        hitPart = body02Sprite;
+        frame.status = kStatusFighting;
+        frame.stage = kStageFirstFight;
+    } else if (frame.stage == kStageFirstTransition) {
+        sweepStep = 0;
+        auto fire = [this] { return CallBack::method(this, &CBossFour::stage2Fire); };
+        runAction(RepeatForever::create(Sequence::create({
+            CallBack::method(this, &CBossFour::stage2Direction),
+            fire(),
+            Delay::create(0.2f),
+            fire(),
+            Delay::create(0.2f),
+            fire(),
+        })));
+        frame.stage = kStageSecondFight;
+        hitPart = body01Sprite;
+    }
+}
+
+// The next sweep direction, six steps of 18 degrees from lower left to lower right, with one
+// speed in [150, 250) for the whole pass.
+void CBossFour::stage2Direction() {
+    const float speed = 150.0f + 100.0f * static_cast<float>(randomUnit());
+    sweepShot = bulletData(2, speed, turnedClockwise(kSweepStart, -18.0f * sweepStep), 14);
+    sweepStep = sweepStep + 1 > 5 ? 0 : sweepStep + 1;
+}
+
+void CBossFour::stage2Fire() {
+    for (const engine::Node* gun : {leftBody03, rightBody03}) {
+        fireBullet(this, sweepShot, sweepShot.type, lowerMiddleInLayer(gun), kHighZOrder);
+    }
+}
+
+Point CBossFour::lowerMiddleInLayer(const engine::Node* part) const {
+    const Point corner = position() - Point{kBossSize.width, kBossSize.height} * 0.5f;
+    return corner + part->position() - Point{0, 0.5f * part->contentSize().height};
+}
+
+void CBossFour::underAttack(int damage) {
+    if (!frame.takeHit(damage, {hitPart})) {
+        return;
+    }
+    if (frame.stage == kStageFirstFight) {
+        const float W = frame.winSize.width;
+        const float H = frame.winSize.height;
+        frame.stage = kStageFirstTransition;
+        frame.hp = frame.stageHp(numbers_.stageHp[1], kEndlessHp[1]);
+        body02Sprite->setDisplayedFrameByName("Boss04_Body02_02.png");
+        bottomBody03->setDisplayedFrameByName("Boss04_Body03_02.png");
+        stopAction(stageAction);
+        stageAction = nullptr;
+        runAction(MoveTo::create(2.0f, {0.5f * W, 0.65f * H - 70}));
+        runEffect();
+    } else if (frame.stage == kStageSecondFight) {
+        body01Sprite->setDisplayedFrameByName("Boss04_Body01_02.png");
+        leftBody03->setDisplayedFrameByName("Boss04_Body03_02.png");
+        rightBody03->setDisplayedFrameByName("Boss04_Body03_02.png");
+        frame.stage = kStageDying;
+        frame.status = kStatusDying;
+        frame.hp = 0;
+        stopAllActions();
+        runEffect();
+    }
+}
+
+bool CBossFour::isCheck() {
+    return isFightStage(frame.stage);
+}
+
+engine::Rect CBossFour::getCurBoundbox() {
+    return partBoxInLayer(this, hitPart);
+}
+
+void CBossFour::runEffect() {
+    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossFour::effectCallback));
+}
+
+void CBossFour::effectCallback() {
+    if (frame.stage == kStageFirstTransition) {
+        hitPart = nullptr;
+        bossCallback();
+    } else if (frame.stage == kStageDying) {
+        frame.finishDeath(this);
+    }
+}
+
+void CBossFour::removeSelf() {
+    frame.removeBoss();
+}
+
+Boss10::Boss10() : CBossFour(Numbers{{30000, 40000}}) {}
+
+Boss10* Boss10::createBoss() {
+    return createdBoss(new Boss10());
+}

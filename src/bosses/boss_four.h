@@ -1,0 +1,76 @@
+#pragma once
+
+#include "battle/bullet_data.h"
+#include "battle/combat_tags.h"
+#include "bosses/base_boss.h"
+#include "bosses/boss_frame.h"
+#include "engine/sprites/sprite.h"
+
+// The five-part boss of level 4 (and of the endless level): a hidden base, an upper and a lower
+// centre part and three copies of one gun part (left, right, bottom). It fights on the lower
+// centre part while it patrols near the top, firing spread pairs, rockets and rings, then on the
+// upper centre part in the middle of the screen, its side guns sweeping. Boss10 repeats it with
+// more hit points.
+class CBossFour : public BaseBoss {
+public:
+    // What the repeat changes: the hit points of the two fights.
+    struct Numbers {
+        int stageHp[2];
+    };
+
+    static CBossFour* createBoss();
+
+    void onEnter() override;
+    void onExit() override;
+
+    void bossUpdate(float dt);
+    void bossCallback();
+    void underAttack(int damage) override;
+    bool isCheck() override;
+    engine::Rect getCurBoundbox() override;
+    void runEffect();
+    void effectCallback();
+    void removeSelf();
+
+    void stage2Direction();
+    void stage2Fire();
+
+    const BossFrame& bossFrame() const { return frame; }
+
+protected:
+    explicit CBossFour(const Numbers& numbers);
+    template <class Boss>
+    friend Boss* boss_frame::createdBoss(Boss* boss);
+    void createSprite();
+
+private:
+    void volleyUpdate(float dt);
+    void rocketUpdate(float dt);
+    void ringUpdate(float dt);
+    engine::Point lowerMiddleInLayer(const engine::Node* part) const;
+
+    const Numbers numbers_;
+    BossFrame frame{this};
+    float shotTime = 0.0f;
+    engine::Sprite* baseSprite = nullptr;
+    engine::Action* stageAction = nullptr;
+    engine::Sprite* effectSprite = nullptr;
+    engine::Sprite* hitPart = nullptr;
+    engine::Sprite* body01Sprite = nullptr;
+    engine::Sprite* body02Sprite = nullptr;
+    engine::Sprite* leftBody03 = nullptr;
+    engine::Sprite* rightBody03 = nullptr;
+    engine::Sprite* bottomBody03 = nullptr;
+    float ringTime = 0.0f;
+    int sweepStep = 0;
+    BULLET_DATA sweepShot;
+};
+
+// Level 10: the five-part boss with twice the hit points.
+class Boss10 : public CBossFour {
+public:
+    static Boss10* createBoss();
+
+private:
+    Boss10();
+};
