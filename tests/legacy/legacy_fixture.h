@@ -21,14 +21,14 @@ protected:
         scene->addChild(layer);
         layer->releaseRef();
         director().replaceScene(scene);
-        step();
+        advanceFrames();
         return layer;
     }
 
     template <class T>
     T* open(engine::Scene* scene) {
         director().replaceScene(scene);
-        step();
+        advanceFrames();
         T* layer = dynamic_cast<T*>(runningLayer());
         EXPECT_NE(layer, nullptr);
         return layer;

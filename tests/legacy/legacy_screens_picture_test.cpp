@@ -15,13 +15,13 @@ class OlderScreenPictures : public LegacyTest {};
 
 TEST_F(OlderScreenPictures, PlaneChoiceLevelListAndMissionSetUp) {
     data()->setLevelID(2);
-    step(30);
+    advanceFrames(30);
     saveAndCheckButtons(open<CSelectLayer>(CSelectScene::scene()), "legacy_plane_choice");
     saveAndCheckButtons(hold<CLevelLayer>(), "legacy_level_list");
 
     CMissionLayer* mission = open<CMissionLayer>(CMissionScene::scene());
     saveAndCheckButtons(mission, "legacy_mission");
-    tap(buttonsShowing(mission, "CN_AdjustFighter.png").front());
+    tapOn(buttonsShowing(mission, "CN_AdjustFighter.png").front());
     saveAndCheckButtons(mission, "legacy_fighter_set_up");
 }
 

@@ -17,9 +17,9 @@ TEST_F(OlderLevelList, OnlyTheFirstLevelIsOpenAtFirstAndALockedTapOnlyClicks) {
     EXPECT_FALSE(layer->locks()[0]->isVisible());
 
     for (int index : {1, 7, 14}) {
-        tap(layer->levelButtons()[index]);
+        tapOn(layer->levelButtons()[index]);
     }
-    step();
+    advanceFrames();
     EXPECT_EQ(clicks(), 3);
     EXPECT_EQ(runningLayer(), layer);
     EXPECT_EQ(data()->getCurLevelData().levelId, 1);
@@ -31,8 +31,8 @@ TEST_F(OlderLevelList, TheHighestOpenLevelOpensTheMissionSetUpWithThatLevelCurre
     CLevelLayer* layer = hold<CLevelLayer>();
     EXPECT_EQ(visibleCount(layer->locks()), 10);
 
-    tap(layer->levelButtons()[4]);
-    step();
+    tapOn(layer->levelButtons()[4]);
+    advanceFrames();
     EXPECT_TRUE(showing<CMissionLayer>());
     EXPECT_EQ(data()->getCurLevelData().levelId, 5);
     EXPECT_EQ(buttonsShowing(runningLayer(), "CN_Mission05.png").size(), 1u);
@@ -43,11 +43,11 @@ TEST_F(OlderLevelList, TheBackKeyAndTheBackButtonBothGoBackToThePlaneChoice) {
         CLevelLayer* layer = hold<CLevelLayer>();
         const int before = clicks();
         if (byKey) {
-            pressBackKey();
+            pressBack();
         } else {
-            tap(buttonsShowing(layer, "CN_Back.png").front());
+            tapOn(buttonsShowing(layer, "CN_Back.png").front());
         }
-        step();
+        advanceFrames();
         EXPECT_TRUE(showing<CSelectLayer>()) << (byKey ? "key" : "button");
         EXPECT_EQ(clicks(), before + 1);
     }

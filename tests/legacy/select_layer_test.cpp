@@ -16,10 +16,10 @@ TEST_F(OlderPlaneChoice, ALockedPlaneIsStillChosenAndOpensTheLevelSelection) {
     EXPECT_FALSE(layer->locks()[0]->isVisible());
     EXPECT_EQ(visibleCount(layer->locks()), 5);
 
-    tap(layer->planeButtons()[3]);
+    tapOn(layer->planeButtons()[3]);
     EXPECT_EQ(data()->getSelectedPlayerIndex(), 3u);
     EXPECT_EQ(clicks(), 1);
-    step();
+    advanceFrames();
     EXPECT_EQ(runningLayer()->tag(), kStandInLevelSelectTag);
 }
 
@@ -28,11 +28,11 @@ TEST_F(OlderPlaneChoice, TheBackKeyAndTheBackButtonBothOpenTheMainMenu) {
         CSelectLayer* layer = open<CSelectLayer>(CSelectScene::scene());
         const int before = clicks();
         if (byKey) {
-            pressBackKey();
+            pressBack();
         } else {
-            tap(buttonsShowing(layer, "back_Normal.png").front());
+            tapOn(buttonsShowing(layer, "back_Normal.png").front());
         }
-        step();
+        advanceFrames();
         EXPECT_EQ(runningLayer()->tag(), kStandInMainMenuTag) << (byKey ? "key" : "button");
         EXPECT_EQ(clicks(), before + 1);
     }
@@ -45,9 +45,9 @@ TEST_F(OlderPlaneChoice, EachPlaneFliesForwardsThenBackwards) {
         return sprite->contentSize() == engine::Size{311, 221};
     });
     ASSERT_NE(plane, nullptr);
-    step(12);  // 0.2 s: the second of nine frames, 0.15 s each
+    advanceFrames(12);  // 0.2 s: the second of nine frames, 0.15 s each
     EXPECT_EQ(plane->displayedFrameName(), "PC_Plane02_0002.png");
-    step(81);  // 1.55 s: 0.2 s into the way back
+    advanceFrames(81);  // 1.55 s: 0.2 s into the way back
     EXPECT_EQ(plane->displayedFrameName(), "PC_Plane02_0008.png");
 }
 

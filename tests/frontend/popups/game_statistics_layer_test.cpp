@@ -45,8 +45,7 @@ protected:
     }
     // The best score of the level as the settings file holds it.
     static int storedBestScore(int levelId) {
-        engine::SettingsStore::resetShared();
-        return engine::SettingsStore::shared().getInt(settings_keys::levelScore(levelId));
+        return storedSettings().getInt(settings_keys::levelScore(levelId));
     }
     static int sceneLayerTag() {
         engine::Node* layer = runningLayer();
@@ -62,6 +61,10 @@ struct RewardCase {
     int bossesBeaten;
     int stars, gold, dollars;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RewardTable : public ResultPopup, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -114,6 +117,10 @@ struct ProgressCase {
     int unlockedAfter;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LevelProgress : public ResultPopup, public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(LevelProgress, AWinMakesTheNextLevelCurrentAndUnlocksItUpToTheLastMission) {
@@ -122,9 +129,7 @@ TEST_P(LevelProgress, AWinMakesTheNextLevelCurrentAndUnlocksItUpToTheLastMission
     open(c.win);
     EXPECT_EQ(data()->getCurLevelData().levelId, c.currentAfter);
     EXPECT_EQ(data()->getCurUnlockLevel(), c.unlockedAfter);
-    engine::SettingsStore::resetShared();
-    EXPECT_EQ(engine::SettingsStore::shared().getInt(settings_keys::planeLevelUnlock(0)),
-              c.unlockedAfter);
+    EXPECT_EQ(storedSettings().getInt(settings_keys::planeLevelUnlock(0)), c.unlockedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, LevelProgress,
@@ -142,6 +147,10 @@ struct ButtonsCase {
     const char* title;
     const char* nextLevelTitle;  // over the next-level button, or null
 };
+
+void PrintTo(const ButtonsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BottomButtons : public ResultPopup, public ::testing::WithParamInterface<ButtonsCase> {};
 
@@ -179,6 +188,10 @@ struct LeavingCase {
     int clicks;
 };
 
+void PrintTo(const LeavingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LeavingButtons : public ResultPopup, public ::testing::WithParamInterface<LeavingCase> {};
 
 TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
@@ -189,8 +202,8 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
     EXPECT_EQ(storedBestScore(c.levelId), 500);  // recorded at once, in case the app dies here
     data()->addScore(200);  // the battle's reward count-up goes on under the pop-up
 
-    tap(popup, c.button);
-    step();
+    tapItem(popup, c.button);
+    advanceFrames();
 
     EXPECT_FALSE(director().isPaused());
     EXPECT_EQ(sceneLayerTag(), c.sceneTag);
@@ -226,8 +239,8 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     engine::Scene* battleScene = director().runningScene();
     m_type = 0;
 
-    tap(popup, GameStatisticsLayer::kUpgradeTag);
-    step();
+    tapItem(popup, GameStatisticsLayer::kUpgradeTag);
+    advanceFrames();
     EXPECT_EQ(m_type, 1);
     EXPECT_EQ(director().sceneStackDepth(), 2u);
     EXPECT_EQ(sceneLayerTag(), kStandInUpgradeTag);
@@ -235,7 +248,7 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     EXPECT_EQ(clicks(), 0);
 
     director().popScene();
-    step();
+    advanceFrames();
     EXPECT_EQ(director().runningScene(), battleScene);
     EXPECT_EQ(battle_->childByTag(combat_tag::kResultLayer), popup);
     EXPECT_TRUE(director().isPaused());

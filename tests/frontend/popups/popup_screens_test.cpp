@@ -28,7 +28,7 @@ TEST_F(PopupScreens, PrestartInAMissionAndInTheEndlessLevel) {
     data()->selecteLevel(3);
     user()->updatedollarValue(5000);
     PrestartLayer* mission = show(PrestartLayer::create(), 2000);
-    tap(mission, 0);  // one boost chosen, so its check mark shows
+    tapItem(mission, 0);  // one boost chosen, so its check mark shows
     saveAndCheckButtons(mission, "prestart_mission");
     battle_->removeChild(mission);
 
@@ -50,7 +50,7 @@ TEST_F(PopupScreens, ResultsOfAWinALossAndTheLastMission) {
     }
     data()->addScore(12340);
     engine::Node* win = show(GameStatisticsLayer::create(true), 1000, combat_tag::kResultLayer);
-    step(150);  // nothing moves while paused: the stars wait at their size
+    advanceFrames(150);  // nothing moves while paused: the stars wait at their size
     saveAndCheckButtons(win, "result_win");
     battle_->removeChild(win);
 

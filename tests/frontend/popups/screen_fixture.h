@@ -11,23 +11,20 @@
 #include "battle/game_layer.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_backend.h"
-#include "engine/platform/file_utils.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/sprites/labels.h"
-#include "engine/sprites/scene_renderer.h"
 #include "engine/sprites/sprite.h"
 #include "engine/storage/settings_store.h"
 #include "engine/support/log_capture.h"
-#include "engine/support/temp_folder.h"
 #include "engine/ui/menu_item.h"
+#include "frontend/app_delegate.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
+#include "store/plane_list.h"
 #include "store/schema.h"
 #include "store/user_info_bean.h"
+#include "support/game_fixture.h"
 #include "vorlenk/build_config.h"
 
 // Names parameterised tests by their case's `name`.
@@ -38,19 +35,13 @@ struct CaseName {
     }
 };
 
-// A first-run save file and settings in a fresh folder, the generated art in the frame cache,
-// a recording audio backend and a running empty scene. Taps go through the director's input
-// queue to the real menus.
-class ScreenTest : public ::testing::Test {
+// A fresh install as the main menu leaves it for the screens after it: the player's record and
+// the plane list loaded from the first-run save file, the game state built, the sheets in the
+// frame cache, a recording audio backend, and a running empty scene.
+class ScreenTest : public GameFixture {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(folder_.path().empty());
-        engine::FileUtils::setWritablePath(folder_.path());
-        engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
-        engine::SettingsStore::resetShared();
-        DBUtil::closeDB();
-        DBPATH.clear();
-        DBUtil::initDB();
+        GameFixture::SetUp();
         ASSERT_EQ(DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo()), 0);
         DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
         data()->loadProData();
@@ -62,43 +53,30 @@ protected:
         audio_ = backend.get();
         engine::AudioEngine::shared().installBackend(std::move(backend));
 
-        engine::Director::shared().reset();
         scene_ = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene_);
-        step();
+        runScene(scene_);
     }
 
     void TearDown() override {
-        engine::Director::shared().reset();
+        GameFixture::TearDown();
         engine::SpriteFrameCache::shared().clear();
         engine::TextureCache::shared().clear();
-        DBUtil::closeDB();
-        DBPATH.clear();
-        engine::SettingsStore::resetShared();
     }
 
     static CGlobalData* data() { return CGlobalData::getSingleton(); }
     static UserInfoBean* user() { return CGlobalData::shareUserInfo(); }
-    static engine::Director& director() { return engine::Director::shared(); }
-    static void step(int frames = 1) { engine::Director::shared().stepFrames(frames); }
 
-    // Taps the centre of the menu item tagged `tag` under `root` and runs the frame that
-    // delivers the tap.
-    static void tap(engine::Node* root, int tag) {
+    // Taps the menu item tagged `tag` under `root`.
+    static void tapItem(engine::Node* root, int tag) {
         engine::MenuItem* item = find<engine::MenuItem>(
             root, [tag](engine::MenuItem* item) { return item->tag() == tag; });
         ASSERT_NE(item, nullptr) << "no menu item tagged " << tag;
-        tap(item);
+        ASSERT_TRUE(tapMenuItem(item)) << "the item tagged " << tag << " is not shown";
     }
-    static void tap(engine::MenuItem* item) {
-        const engine::Size size = item->contentSize();
-        director().injectTap(
-            item->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2}));
-        step();
-    }
-    static void pressBackKey() {
-        director().injectBackKey();
-        step();
+
+    static void tapOn(engine::MenuItem* item) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(tapMenuItem(item)) << "the item is not shown";
     }
 
     // Every node of type T under root (root included) that `match` accepts, in tree order.
@@ -118,7 +96,7 @@ protected:
         return findAll<engine::Sprite>(
             root, [&](engine::Sprite* sprite) { return sprite->displayedFrameName() == picture; });
     }
-    // The text of the label beside the picture, or "" when there is none.
+    // The text of the label on the picture, or "" when there is none.
     static std::string figureBeside(engine::Node* root, const std::string& picture) {
         std::vector<engine::Sprite*> pictures = spritesShowing(root, picture);
         if (pictures.size() != 1) {
@@ -126,6 +104,11 @@ protected:
         }
         auto* label = find<engine::BitmapLabel>(pictures.front());
         return label ? label->string() : "";
+    }
+    // The running scene's layer, or null.
+    static engine::Node* runningLayer() {
+        engine::Scene* scene = runningScene();
+        return scene && !scene->children().empty() ? scene->children().front() : nullptr;
     }
 
     // From now on the save file refuses every change of the player's record.
@@ -135,6 +118,12 @@ protected:
             DBUtil::execSql(std::string("CREATE TRIGGER refuse BEFORE UPDATE ON ") +
                             schema::kUserInfoTable + " BEGIN SELECT RAISE(ABORT, 'refused'); END"),
             0);
+    }
+    // The settings as the settings file holds them, read again as at the next start of the app.
+    static engine::SettingsStore& storedSettings() {
+        engine::SettingsStore::resetShared();
+        AppDelegate::applyEngineSettings();
+        return engine::SettingsStore::shared();
     }
     // The player's record as the save file holds it.
     static UserInfoBean storedRecord() {
@@ -150,21 +139,7 @@ protected:
         }
         return n;
     }
-
     int clicks() const { return audio_->count(engine::AudioOp::PlayEffect, "sounds/Click_01.ogg"); }
-
-    // Draws the running scene headless, as the launcher would.
-    engine::FrameImage drawFrame() {
-        if (!screen_) {
-            screen_ = engine::Screen::open({.headless = true});
-        }
-        EXPECT_NE(screen_, nullptr);
-        engine::SceneRenderer renderer(*screen_);
-        renderer.beginFrame();
-        renderer.drawScene(*director().runningScene());
-        renderer.endFrame();
-        return screen_->capture();
-    }
 
     // build/screenshots, beside the generated art of the build tree.
     static std::string screenshotFolder() {
@@ -178,10 +153,13 @@ protected:
     // look at, and checks that each button under `root` that can be tapped is drawn where its
     // tap lands: the frame differs there from one drawn without `root`.
     void saveAndCheckButtons(engine::Node* root, const std::string& name) {
-        const engine::FrameImage shown = drawFrame();
+        drawFrames();
+        advanceFrames();
+        const engine::FrameImage shown = lastFrame();
         ASSERT_TRUE(shown.savePng(screenshotFolder() + "/" + name + ".png"));
         root->setVisible(false);
-        const engine::FrameImage hidden = drawFrame();
+        advanceFrames();
+        const engine::FrameImage hidden = lastFrame();
         root->setVisible(true);
 
         const engine::Size window = director().winSize();
@@ -201,16 +179,8 @@ protected:
         }
     }
 
-    // The running scene's layer, or null.
-    static engine::Node* runningLayer() {
-        engine::Scene* scene = director().runningScene();
-        return scene && !scene->children().empty() ? scene->children().front() : nullptr;
-    }
-
-    engine::testing::TempFolder folder_;
     engine::Scene* scene_ = nullptr;
     engine::RecordingAudioBackend* audio_ = nullptr;
-    std::unique_ptr<engine::Screen> screen_;
 
 private:
     template <class T>
@@ -232,7 +202,7 @@ protected:
         ScreenTest::SetUp();
         battle_ = CGameLayer::create();
         scene_->addChild(battle_);
-        step();
+        advanceFrames();
     }
 
     // Pauses the director and adds the pop-up to the battle, as the battle layer does.
