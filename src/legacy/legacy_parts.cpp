@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
+#include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
 
 namespace legacy_parts {
@@ -31,6 +33,25 @@ engine::Sprite* darkBackground(engine::Size winSize) {
     background->setPosition(winSize.width / 2, winSize.height / 2);
     background->setColour(kDarkened);
     return background;
+}
+
+engine::Sprite* addColumnButton(engine::Menu* menu, engine::MenuItem* button, int index, float rise,
+                                float step, engine::Point lockAt, float lockInset) {
+    const engine::Size window = engine::Director::shared().winSize();
+    const engine::Size size = button->contentSize();
+    button->setPosition(0, rise * window.height - step * size.height * index);
+    button->setUserValue(index);
+    engine::Sprite* lock = engine::Sprite::createWithFrameName("Lock.png");
+    lock->setPosition(lockAt.x * size.width - lockInset, lockAt.y * size.height);
+    button->addChild(lock);
+    menu->addChild(button);
+    return lock;
+}
+
+void showLocksAbove(const std::vector<engine::Sprite*>& locks, int highestUnlocked) {
+    for (size_t i = 0; i < locks.size(); ++i) {
+        locks[i]->setVisible(highestUnlocked < static_cast<int>(i));
+    }
 }
 
 std::vector<engine::SpriteFramePtr> numberedFrames(const std::string& name,

@@ -8,6 +8,7 @@
 #include "engine/ui/menu_item.h"
 
 namespace engine {
+class Menu;
 class Sprite;
 class SpriteMenuItem;
 }  // namespace engine
@@ -27,6 +28,15 @@ engine::SpriteMenuItem* frameButton(const std::string& frame, engine::MenuHandle
 
 // The darkened "MainBG.png" filling the window, behind a list screen.
 engine::Sprite* darkBackground(engine::Size winSize);
+
+// A column of buttons with a lock on each, as the older lists have. The button of `index`
+// stands `rise` window heights above the window's centre less `step` of its own heights per
+// index, carries the index as its user value and gets a lock at `lockAt` of its own size from
+// its lower-left corner, less `lockInset` points; it is added to the menu. Returns the lock.
+engine::Sprite* addColumnButton(engine::Menu* menu, engine::MenuItem* button, int index, float rise,
+                                float step, engine::Point lockAt, float lockInset);
+// Shows the lock of every entry above the highest unlocked index and hides the others.
+void showLocksAbove(const std::vector<engine::Sprite*>& locks, int highestUnlocked);
 
 // The frames name + a number in `numberFormat` (from 1 to 32), up to the first the frame cache
 // does not hold.

@@ -57,22 +57,13 @@ void CLevelLayer::addLevelUI(const char* name, engine::Menu* menu) {
     engine::MenuItem* button =
         legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sLevel%02d.png", index + 1),
                                   engine::menuHandler(this, &CLevelLayer::selectLevelCallback));
-    const engine::Size size = button->contentSize();
-    button->setPosition(0, kFirstButtonRise * winSize.height - kButtonStep * size.height * index);
-    button->setUserValue(index);
     levelItems.push_back(button);
-
-    engine::Sprite* lock = engine::Sprite::createWithFrameName("Lock.png");
-    lock->setPosition(size.width - 9, size.height / 2);
-    button->addChild(lock);
-    lockSprites.push_back(lock);
-    menu->addChild(button);
+    lockSprites.push_back(legacy_parts::addColumnButton(menu, button, index, kFirstButtonRise,
+                                                        kButtonStep, engine::Point{1, 0.5f}, 9));
 }
 
 void CLevelLayer::setLock() {
-    for (size_t i = 0; i < lockSprites.size(); ++i) {
-        lockSprites[i]->setVisible(highestUnlockedIndex() < static_cast<int>(i));
-    }
+    legacy_parts::showLocksAbove(lockSprites, highestUnlockedIndex());
 }
 
 void CLevelLayer::selectLevelCallback(engine::Node* sender) {

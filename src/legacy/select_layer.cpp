@@ -67,17 +67,11 @@ void CSelectLayer::addPlayerUI(const char* name, const char* caption, engine::Me
     engine::MenuItem* button =
         legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sPlane%02d.png", index + 1),
                                   engine::menuHandler(this, &CSelectLayer::selectPlayerCallback));
-    const engine::Size size = button->contentSize();
-    button->setPosition(0, kFirstButtonRise * winSize.height - kButtonStep * size.height * index);
-    button->setUserValue(index);
     planeItems.push_back(button);
     addAnimationToUI(button, name);
-
-    engine::Sprite* lock = engine::Sprite::createWithFrameName("Lock.png");
-    lock->setPosition(size.width - 13, size.height / 4);
-    button->addChild(lock);
-    lockSprites.push_back(lock);
-    menu->addChild(button);
+    // The lock 13 points in from the button's right edge, a quarter of the way up.
+    lockSprites.push_back(legacy_parts::addColumnButton(menu, button, index, kFirstButtonRise,
+                                                        kButtonStep, engine::Point{1, 0.25f}, 13));
 }
 
 void CSelectLayer::addAnimationToUI(engine::MenuItem* item, const char* name) {
@@ -94,10 +88,7 @@ void CSelectLayer::addAnimationToUI(engine::MenuItem* item, const char* name) {
 }
 
 void CSelectLayer::setLock() {
-    const int unlocked = CGlobalData::getSingleton()->getUnlockPlane();
-    for (size_t i = 0; i < lockSprites.size(); ++i) {
-        lockSprites[i]->setVisible(unlocked < static_cast<int>(i));
-    }
+    legacy_parts::showLocksAbove(lockSprites, CGlobalData::getSingleton()->getUnlockPlane());
 }
 
 // The lock is only shown: a locked plane is chosen like any other.
