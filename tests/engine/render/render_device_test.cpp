@@ -82,6 +82,35 @@ TEST_P(RenderDeviceTest, UprightPictureLandsWithItsTopUp) {
     EXPECT_EQ(designPixel(image, 136, 116), 0xff000000u);
 }
 
+TEST_P(RenderDeviceTest, ClipsNestAndEndWithTheirPop) {
+    const float wholeX[4] = {0, 480, 480, 0};
+    const float wholeY[4] = {0, 0, 800, 800};
+    RenderDevice& device = screen->device();
+    screen->beginFrame();
+    ASSERT_TRUE(device.pushClip(engine::Rect{100, 100, 200, 200}));
+    ASSERT_TRUE(device.pushClip(engine::Rect{250, 250, 200, 200}));  // the overlap: 250 to 300
+    device.fillQuad(wholeX, wholeY, Rgba{255, 0, 0, 255});
+    EXPECT_FALSE(device.pushClip(engine::Rect{0, 0, 50, 50}));  // outside both: nothing to pop
+    device.popClip();
+    device.fillQuad(wholeX, wholeY, Rgba{0, 255, 0, 128});
+    device.popClip();
+    screen->endFrame();
+    auto image = screen->capture();
+    auto red = [&](float x, float y) { return (designPixel(image, x, y) >> 16) & 0xff; };
+    auto green = [&](float x, float y) { return (designPixel(image, x, y) >> 8) & 0xff; };
+    EXPECT_NEAR(red(275, 275), 128, 4);  // red, then half green over it
+    EXPECT_NEAR(green(275, 275), 128, 4);
+    EXPECT_EQ(red(150, 150), 0u);  // the outer clip only: half green
+    EXPECT_NEAR(green(150, 150), 128, 4);
+    EXPECT_EQ(designPixel(image, 350, 350), 0xff000000u);  // outside the outer one
+    EXPECT_EQ(designPixel(image, 50, 50), 0xff000000u);
+
+    screen->beginFrame();  // a new frame starts unclipped
+    device.fillQuad(wholeX, wholeY, Rgba{0, 0, 255, 255});
+    screen->endFrame();
+    EXPECT_EQ(designPixel(screen->capture(), 50, 50), kBlue);
+}
+
 TEST(RenderDeviceCopies, TurnsClockwiseAndStretches) {
     auto screen = engine::Screen::open({.headless = true});
     ASSERT_TRUE(screen);

@@ -140,6 +140,41 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(SettingsStoreTest, TheAppsNameHeadsTheFileAndAnotherAppsFileIsNotRead) {
+    SettingsStore& store = SettingsStore::shared();
+    store.setFormatName("game-settings");
+    store.setInt("LevelUnlock", 3);
+    ASSERT_TRUE(store.flush());
+    std::ifstream file(SettingsStore::filePath());
+    std::string firstLine;
+    std::getline(file, firstLine);
+    EXPECT_EQ(firstLine, "game-settings 1");
+
+    SettingsStore& same = restarted();
+    same.setFormatName("game-settings");
+    EXPECT_EQ(same.getInt("LevelUnlock"), 3);
+
+    testing::LogCapture log;
+    SettingsStore& other = restarted();
+    other.setFormatName("other-settings");
+    EXPECT_EQ(other.getInt("LevelUnlock"), 0);
+    std::vector<std::string> files = filesInFolder();
+    ASSERT_EQ(files.size(), 1u);  // the other app's file is kept aside, not lost
+    EXPECT_EQ(files[0].rfind("settings.txt.damaged-", 0), 0u) << files[0];
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+TEST_F(SettingsStoreTest, ANameGivenAfterReadingIsWrittenAtTheNextFlush) {
+    SettingsStore& store = SettingsStore::shared();
+    store.setInt("LevelUnlock", 3);
+    ASSERT_TRUE(store.flush());
+    store.setFormatName("game-settings");
+    ASSERT_TRUE(store.flush());
+    SettingsStore& next = restarted();
+    next.setFormatName("game-settings");
+    EXPECT_EQ(next.getInt("LevelUnlock"), 3);
+}
+
 TEST_F(SettingsStoreTest, AFailedFlushKeepsTheValuesAndReportsFailure) {
     // A plain file where the folder should be makes every write fail, whatever our rights.
     std::string blocked = folder_.file("blocked");

@@ -1,0 +1,3 @@
+#include "bosses/base_boss.h"
+
+void BaseBoss::died() {}
