@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
@@ -11,7 +10,6 @@
 namespace legacy_parts {
 namespace {
 
-constexpr int kMaxSeriesLength = 32;
 constexpr engine::Rgb kDarkened{51, 51, 51};
 
 }  // namespace
@@ -52,22 +50,6 @@ void showLocksAbove(const std::vector<engine::Sprite*>& locks, int highestUnlock
     for (size_t i = 0; i < locks.size(); ++i) {
         locks[i]->setVisible(highestUnlocked < static_cast<int>(i));
     }
-}
-
-std::vector<engine::SpriteFramePtr> numberedFrames(const std::string& name,
-                                                   const char* numberFormat) {
-    const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
-    std::vector<engine::SpriteFramePtr> frames;
-    for (int n = 1; n <= kMaxSeriesLength; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, numberFormat, n);
-        engine::SpriteFramePtr frame = cache.frameByName(name + number);
-        if (!frame) {
-            break;
-        }
-        frames.push_back(std::move(frame));
-    }
-    return frames;
 }
 
 }  // namespace legacy_parts

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/frame_animation.h"
 #include "engine/math/geometry.h"
 #include "engine/ui/menu_item.h"
 
@@ -29,6 +28,9 @@ engine::SpriteMenuItem* frameButton(const std::string& frame, engine::MenuHandle
 // The darkened "MainBG.png" filling the window, behind a list screen.
 engine::Sprite* darkBackground(engine::Size winSize);
 
+// The longest numbered frame series the older screens animate.
+inline constexpr int kMaxSeriesLength = 32;
+
 // A column of buttons with a lock on each, as the older lists have. The button of `index`
 // stands `rise` window heights above the window's centre less `step` of its own heights per
 // index, carries the index as its user value and gets a lock at `lockAt` of its own size from
@@ -37,10 +39,5 @@ engine::Sprite* addColumnButton(engine::Menu* menu, engine::MenuItem* button, in
                                 float step, engine::Point lockAt, float lockInset);
 // Shows the lock of every entry above the highest unlocked index and hides the others.
 void showLocksAbove(const std::vector<engine::Sprite*>& locks, int highestUnlocked);
-
-// The frames name + a number in `numberFormat` (from 1 to 32), up to the first the frame cache
-// does not hold.
-std::vector<engine::SpriteFramePtr> numberedFrames(const std::string& name,
-                                                   const char* numberFormat);
 
 }  // namespace legacy_parts

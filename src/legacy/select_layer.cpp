@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/frame_series.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
@@ -76,8 +77,9 @@ void CSelectLayer::addPlayerUI(const char* name, const char* caption, engine::Me
 
 void CSelectLayer::addAnimationToUI(engine::MenuItem* item, const char* name) {
     engine::Sprite* plane = engine::Sprite::create();
-    engine::Animation* animation = engine::Animation::create(
-        legacy_parts::numberedFrames(std::string(name) + "_", "%04d.png"), kFrameDelay, true);
+    engine::Animation* animation =
+        frame_series::animation((std::string(name) + "_%04d.png").c_str(), 1,
+                                legacy_parts::kMaxSeriesLength, kFrameDelay, true);
     engine::Animate* forwards = engine::Animate::create(animation);
     plane->runAction(
         engine::RepeatForever::create(engine::Sequence::create({forwards, forwards->reversed()})));

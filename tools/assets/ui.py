@@ -405,13 +405,16 @@ def help_page(w, h):
 
 
 def high_score_page():
-    w, h = 440, 640
+    # The older main menu writes its scores at x = 335 of this page (seven digits, 105 points
+    # wide, from their left end) in rows from y = 455 (the total) and 330 down to 8 (levels 1 to
+    # 8), counted from the page's bottom.
+    w, h = 470, 660
     c = wd.panel(w, h, 22)
     page_title(c, "HIGH SCORES", w / 2, 44, 34)
-    rows = [("TOTAL", 640 - 455)] + [("LEVEL %d" % (i + 1), 640 - (330 - 46 * i)) for i in range(8)]
+    rows = [("TOTAL", h - 455)] + [("LEVEL %d" % (i + 1), h - (330 - 46 * i)) for i in range(8)]
     for label, y in rows:
-        c.paint(kit.rrect(w, h, 30, y - 18, w - 30, y + 18, 8), (255, 255, 255), 0.05)
-        kit.text(c, label, 320, y, 22, anchor="rm", fill=(225, 236, 255) if label != "TOTAL" else (255, 220, 110), stroke=2, stroke_fill=wd.INK)
+        c.paint(kit.rrect(w, h, 24, y - 17, w - 16, y + 17, 8), (255, 255, 255), 0.05)
+        kit.text(c, label, 322, y, 22, anchor="rm", fill=(225, 236, 255) if label != "TOTAL" else (255, 220, 110), stroke=2, stroke_fill=wd.INK)
     return img(c)
 
 
