@@ -34,20 +34,6 @@ protected:
         return layer;
     }
 
-    template <class T>
-    static bool showing() {
-        return dynamic_cast<T*>(runningLayer()) != nullptr;
-    }
-
-    // The buttons under root whose picture is the frame, in tree order.
-    static std::vector<engine::SpriteMenuItem*> buttonsShowing(engine::Node* root,
-                                                               const std::string& frame) {
-        return findAll<engine::SpriteMenuItem>(root, [&](engine::SpriteMenuItem* item) {
-            auto* picture = dynamic_cast<engine::Sprite*>(item->normalImage());
-            return picture && picture->displayedFrameName() == frame;
-        });
-    }
-
     static int visibleCount(const std::vector<engine::Sprite*>& sprites) {
         int n = 0;
         for (const engine::Sprite* sprite : sprites) {

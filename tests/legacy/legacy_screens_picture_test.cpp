@@ -4,6 +4,7 @@
 
 #include "legacy/legacy_fixture.h"
 #include "legacy/level_layer.h"
+#include "legacy/main_ui_layer.h"
 #include "legacy/mission_layer.h"
 #include "legacy/mission_scene.h"
 #include "legacy/select_layer.h"
@@ -23,6 +24,21 @@ TEST_F(OlderScreenPictures, PlaneChoiceLevelListAndMissionSetUp) {
     saveAndCheckButtons(mission, "legacy_mission");
     tapOn(buttonsShowing(mission, "CN_AdjustFighter.png").front());
     saveAndCheckButtons(mission, "legacy_fighter_set_up");
+}
+
+TEST_F(OlderScreenPictures, MainMenuPagesAndExitConfirmation) {
+    CMainUILayer* menu = hold<CMainUILayer>();
+    saveAndCheckButtons(menu, "legacy_main_title");
+    for (const char* page :
+         {"legacy_main_high_scores", "legacy_main_options", "legacy_main_help"}) {
+        tapOn(buttonsShowing(menu, "RightArrow.png").front());
+        tapOn(menu->carouselItems()[menu->carouselIndex()]);
+        saveAndCheckButtons(menu, page);
+        pressBack();
+    }
+    tapOn(buttonsShowing(menu, "RightArrow.png").front());
+    tapOn(menu->carouselItems()[menu->carouselIndex()]);
+    saveAndCheckButtons(menu, "legacy_main_exit");
 }
 
 }  // namespace

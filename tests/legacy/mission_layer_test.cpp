@@ -5,7 +5,7 @@
 #include "battle/game_layer.h"
 #include "engine/sprites/labels.h"
 #include "engine/sprites/progress_timer.h"
-#include "frontend/popups/stand_ins/front_stand_in.h"
+#include "frontend/main_view.h"
 #include "legacy/legacy_fixture.h"
 #include "legacy/mission_scene.h"
 #include "state/settings_keys.h"
@@ -98,13 +98,13 @@ TEST_F(OlderMissionSetUp, StartFliesWithTheGameStatesValuesWhateverWasAllotted) 
 TEST_F(OlderMissionSetUp, TheBackKeyOpensTheMainMenuFromEitherPage) {
     pressBack();
     advanceFrames();
-    EXPECT_EQ(runningLayer()->tag(), kStandInMainMenuTag);
+    EXPECT_TRUE(showing<MainView>());
 
     layer_ = open<CMissionLayer>(CMissionScene::scene());
     openSetUp();
     pressBack();
     advanceFrames();
-    EXPECT_EQ(runningLayer()->tag(), kStandInMainMenuTag);
+    EXPECT_TRUE(showing<MainView>());
 }
 
 }  // namespace

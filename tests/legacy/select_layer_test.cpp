@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/popups/stand_ins/front_stand_in.h"
+#include "frontend/level_select.h"
+#include "frontend/main_view.h"
 #include "legacy/legacy_fixture.h"
 #include "legacy/select_scene.h"
 
@@ -20,7 +21,7 @@ TEST_F(OlderPlaneChoice, ALockedPlaneIsStillChosenAndOpensTheLevelSelection) {
     EXPECT_EQ(data()->getSelectedPlayerIndex(), 3u);
     EXPECT_EQ(clicks(), 1);
     advanceFrames();
-    EXPECT_EQ(runningLayer()->tag(), kStandInLevelSelectTag);
+    EXPECT_TRUE(showing<LevelSelect>());
 }
 
 TEST_F(OlderPlaneChoice, TheBackKeyAndTheBackButtonBothOpenTheMainMenu) {
@@ -33,7 +34,7 @@ TEST_F(OlderPlaneChoice, TheBackKeyAndTheBackButtonBothOpenTheMainMenu) {
             tapOn(buttonsShowing(layer, "back_Normal.png").front());
         }
         advanceFrames();
-        EXPECT_EQ(runningLayer()->tag(), kStandInMainMenuTag) << (byKey ? "key" : "button");
+        EXPECT_TRUE(showing<MainView>()) << (byKey ? "key" : "button");
         EXPECT_EQ(clicks(), before + 1);
     }
 }

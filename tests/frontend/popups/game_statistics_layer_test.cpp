@@ -6,8 +6,8 @@
 #include <set>
 
 #include "battle/combat_tags.h"
+#include "frontend/main_view.h"
 #include "frontend/popups/screen_fixture.h"
-#include "frontend/popups/stand_ins/front_stand_in.h"
 #include "frontend/upg_page.h"
 #include "state/settings_keys.h"
 
@@ -46,10 +46,6 @@ protected:
     // The best score of the level as the settings file holds it.
     static int storedBestScore(int levelId) {
         return storedSettings().getInt(settings_keys::levelScore(levelId));
-    }
-    static int sceneLayerTag() {
-        engine::Node* layer = runningLayer();
-        return layer ? layer->tag() : engine::Node::kNoTag;
     }
 };
 
@@ -183,7 +179,7 @@ struct LeavingCase {
     int levelId;
     bool win;
     int button;
-    int sceneTag;  // the main menu's layer, or the battle's (no tag)
+    bool toBattle;  // else to the main menu
     int levelAfter;
     int clicks;
 };
@@ -206,8 +202,9 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
     advanceFrames();
 
     EXPECT_FALSE(director().isPaused());
-    EXPECT_EQ(sceneLayerTag(), c.sceneTag);
-    if (c.sceneTag == engine::Node::kNoTag) {
+    if (!c.toBattle) {
+        EXPECT_TRUE(showing<MainView>());
+    } else {
         EXPECT_NE(g_GameLayer, playedIn);
         EXPECT_EQ(director().runningScene()->children().front(), g_GameLayer);
     }
@@ -222,12 +219,11 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LeavingButtons,
-    ::testing::Values(LeavingCase{"CloseAfterAWin", 3, true, 20, kStandInMainMenuTag, 4, 0},
-                      LeavingCase{"NextLevel", 3, true, 22, engine::Node::kNoTag, 4, 1},
-                      LeavingCase{"ConfirmAfterTheLastMission", 15, true, 24, kStandInMainMenuTag,
-                                  16, 0},
-                      LeavingCase{"RestartAfterALoss", 3, false, 21, engine::Node::kNoTag, 3, 1},
-                      LeavingCase{"CloseAfterALoss", 3, false, 20, kStandInMainMenuTag, 3, 0}),
+    ::testing::Values(LeavingCase{"CloseAfterAWin", 3, true, 20, false, 4, 0},
+                      LeavingCase{"NextLevel", 3, true, 22, true, 4, 1},
+                      LeavingCase{"ConfirmAfterTheLastMission", 15, true, 24, false, 16, 0},
+                      LeavingCase{"RestartAfterALoss", 3, false, 21, true, 3, 1},
+                      LeavingCase{"CloseAfterALoss", 3, false, 20, false, 3, 0}),
     CaseName());
 
 TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
@@ -243,11 +239,10 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     advanceFrames();
     EXPECT_EQ(m_type, 1);
     EXPECT_EQ(director().sceneStackDepth(), 2u);
-    EXPECT_EQ(sceneLayerTag(), kStandInUpgradeTag);
+    EXPECT_TRUE(showing<UpgPage>());
     EXPECT_TRUE(director().isPaused());
-    EXPECT_EQ(clicks(), 0);
 
-    director().popScene();
+    tapOn(buttonsShowing(runningScene(), "upgPage_confirmBtn.png").front());
     advanceFrames();
     EXPECT_EQ(director().runningScene(), battleScene);
     EXPECT_EQ(battle_->childByTag(combat_tag::kResultLayer), popup);

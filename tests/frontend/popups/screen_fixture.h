@@ -18,7 +18,10 @@
 #include "engine/storage/settings_store.h"
 #include "engine/support/log_capture.h"
 #include "engine/ui/menu_item.h"
+#include "engine/ui/sprite_menu_item.h"
 #include "frontend/app_delegate.h"
+#include "frontend/global.h"
+#include "frontend/start_scene.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/plane_list.h"
@@ -36,8 +39,9 @@ struct CaseName {
 };
 
 // A fresh install as the main menu leaves it for the screens after it: the player's record and
-// the plane list loaded from the first-run save file, the game state built, the sheets in the
-// frame cache, a recording audio backend, and a running empty scene.
+// the plane list loaded from the first-run save file, the game state built, the screen facts and
+// the start screen's and the main menu's sheets, a recording audio backend, and a running empty
+// scene.
 class ScreenTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -47,8 +51,12 @@ protected:
         data()->loadProData();
         data()->resetLevelScore();
 
-        engine::SpriteFrameCache::shared().addSheets(
-            {{"UI/UI.plist", ""}, {"level/LevelSelect.plist", ""}, {"player/Player.plist", ""}});
+        Global::shareGlobal();
+        engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+        frames.addSheets(StartScene::gameSheets());
+        // Global adds the level selection's sheet only once a process, and the main menu its own.
+        frames.addSpriteFrames("level/LevelSelect.plist", "level/LevelSelect.png");
+        frames.addSpriteFrames("mainView/MainView.plist", "mainView/MainView.png");
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         audio_ = backend.get();
         engine::AudioEngine::shared().installBackend(std::move(backend));
@@ -96,6 +104,15 @@ protected:
         return findAll<engine::Sprite>(
             root, [&](engine::Sprite* sprite) { return sprite->displayedFrameName() == picture; });
     }
+    // The buttons under root whose picture is the frame, in tree order.
+    static std::vector<engine::SpriteMenuItem*> buttonsShowing(engine::Node* root,
+                                                               const std::string& frame) {
+        return findAll<engine::SpriteMenuItem>(root, [&](engine::SpriteMenuItem* item) {
+            auto* picture = dynamic_cast<engine::Sprite*>(item->normalImage());
+            return picture && picture->displayedFrameName() == frame;
+        });
+    }
+
     // The text of the label on the picture, or "" when there is none.
     static std::string figureBeside(engine::Node* root, const std::string& picture) {
         std::vector<engine::Sprite*> pictures = spritesShowing(root, picture);
@@ -109,6 +126,11 @@ protected:
     static engine::Node* runningLayer() {
         engine::Scene* scene = runningScene();
         return scene && !scene->children().empty() ? scene->children().front() : nullptr;
+    }
+
+    template <class T>
+    static bool showing() {
+        return dynamic_cast<T*>(runningLayer()) != nullptr;
     }
 
     // From now on the save file refuses every change of the player's record.
