@@ -28,12 +28,12 @@ protected:
             CGlobalData::getSingleton()->setLevelID(unlockedUpTo);  // as winning does
         }
         tapItem(findButton("taskMode_Normal.png"));
-        step();
-        ASSERT_NE(find<LevelSelect>(), nullptr);
+        advanceFrames();
+        ASSERT_NE(findByType<LevelSelect>(), nullptr);
         clicksBefore_ = clicks();
     }
     int newClicks() const { return clicks() - clicksBefore_; }
-    engine::ScrollView* list() const { return find<MyScrollView>(); }
+    engine::ScrollView* list() const { return findByType<MyScrollView>(); }
     // The 30 level buttons, set 1 levels 1 to 15, then set 2.
     std::vector<engine::MenuItem*> buttons() const {
         std::vector<engine::MenuItem*> all;
@@ -57,7 +57,7 @@ protected:
         const engine::Size size = button->contentSize();
         return button->convertToWorldSpace({size.width / 2, size.height / 2});
     }
-    bool inBattle() const { return find<CGameLayer>() != nullptr; }
+    bool inBattle() const { return findByType<CGameLayer>() != nullptr; }
     int clicksBefore_ = 0;
     int currentLevel() const { return CGlobalData::getSingleton()->getCurLevelData().levelId; }
 };
@@ -90,7 +90,7 @@ TEST_F(LevelSelectTest, OnlyTheFirstLevelIsOpenAtFirst) {
 TEST_F(LevelSelectTest, LockedLevelOnlyClicks) {
     open();
     tap(centreOf(buttons()[16]));  // level 2 of set 2
-    step();
+    advanceFrames();
     EXPECT_EQ(newClicks(), 1);
     EXPECT_FALSE(inBattle());
 }
@@ -106,7 +106,7 @@ TEST_F(LevelSelectTest, FirstLevelOfEitherSetStartsLevelOne) {
         ASSERT_GT(centreOf(button).y, 80);
         ASSERT_LT(centreOf(button).y, 720);
         tap(centreOf(button));
-        step();
+        advanceFrames();
         EXPECT_TRUE(inBattle());
         EXPECT_EQ(currentLevel(), 1);
         EXPECT_EQ(newClicks(), 1);
@@ -122,15 +122,15 @@ TEST_F(LevelSelectTest, DragOfMoreThanTwentyPointsSelectsNothing) {
         SCOPED_TRACE(c.travel);
         open();
         const engine::Point at = centreOf(buttons()[15]);
-        engine::Director& director = engine::Director::shared();
+        engine::Director& director = GameFixture::director();
         director.injectTouchDown(at);
-        step();
+        advanceFrames();
         director.injectTouchMove({at.x, at.y + c.travel});
-        step();
+        advanceFrames();
         director.injectTouchMove(at);  // back over the button before lifting
-        step();
+        advanceFrames();
         director.injectTouchUp(at);
-        step(2);
+        advanceFrames(2);
         EXPECT_EQ(inBattle(), c.selects);
         EXPECT_EQ(newClicks(), c.selects ? 1 : 0);
     }
@@ -142,12 +142,12 @@ TEST_F(LevelSelectTest, TouchBeginningInTheTopBandSelectsNothing) {
     const engine::Point top = centreOf(buttons()[14]);
     ASSERT_GT(top.y, 750);
     tap(top);
-    step();
+    advanceFrames();
     EXPECT_FALSE(inBattle());
     EXPECT_EQ(newClicks(), 0);
 
     tap({240, 700});  // level 1 of set 2
-    step();
+    advanceFrames();
     EXPECT_TRUE(inBattle());
 }
 
@@ -174,7 +174,7 @@ TEST_F(LevelSelectTest, DraggingFarNeverReachesAnEnd) {
     for (float direction : {1.0f, -1.0f}) {
         for (int i = 0; i < 8; ++i) {
             drag({240, 400 - 250 * direction}, {240, 400 + 250 * direction}, 10);
-            step(30);
+            advanceFrames(30);
             const float offset = list()->contentOffset().y;
             EXPECT_LE(offset, 0.0f);
             EXPECT_GE(offset, -(kListHeight - kViewHeight));
@@ -185,8 +185,8 @@ TEST_F(LevelSelectTest, DraggingFarNeverReachesAnEnd) {
 TEST_F(LevelSelectTest, BackReturnsToTheMainMenu) {
     open();
     tapItem(findButton("back_Normal.png"));
-    step();
-    EXPECT_NE(find<MainView>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<MainView>(), nullptr);
     EXPECT_EQ(newClicks(), 1);
 }
 

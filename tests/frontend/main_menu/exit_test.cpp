@@ -53,7 +53,7 @@ TEST_F(ExitTest, NoHidesTheQuestionAndYesEndsTheGame) {
 
     pressBack();
     tapItem(findButton("CN_Yes.png"));
-    step();
+    advanceFrames();
     EXPECT_TRUE(engine::Director::shared().hasEnded());
 }
 

@@ -14,7 +14,6 @@ class MainMenuTest : public FrontTest {
 protected:
     // Builds the save file, lets `prepare` change it, then opens the main menu.
     void openWith(const std::function<void()>& prepare = {}) {
-        createFirstRunSave();
         if (prepare) {
             prepare();
         }
@@ -26,7 +25,7 @@ protected:
         openWith([plane] { DBUtil::updataDBcurrentPlan(std::to_string(plane)); });
     }
 
-    MainView* view() const { return find<MainView>(); }
+    MainView* view() const { return findByType<MainView>(); }
     int shownPlane() const { return MainView::curSelectAircraftIndex; }
     bool leftArrowShown() const { return view()->childByTag(96)->isVisible(); }
     bool rightArrowShown() const { return view()->childByTag(97)->isVisible(); }

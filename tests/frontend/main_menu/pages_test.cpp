@@ -19,12 +19,12 @@ protected:
     }
     // The switches in the order the page builds them: music, effects, touch, tilt.
     engine::ToggleMenuItem* toggle(size_t index) const {
-        std::vector<engine::ToggleMenuItem*> all = findAllOf<engine::ToggleMenuItem>();
+        std::vector<engine::ToggleMenuItem*> all = findAllByType<engine::ToggleMenuItem>();
         EXPECT_EQ(all.size(), 4u);
         return all.at(index);
     }
     engine::Slider* slider(int tag) const {
-        for (engine::Slider* slider : findAllOf<engine::Slider>()) {
+        for (engine::Slider* slider : findAllByType<engine::Slider>()) {
             if (slider->tag() == tag) {
                 return slider;
             }

@@ -53,8 +53,8 @@ TEST_F(RoadsTest, UpgradeStoresTheShownPlaneAndOpensTheUpgradeScreen) {
     tapItem(arrow(97));
     m_type = 1;
     tapItem(upgradeButton());
-    step();
-    EXPECT_NE(find<UpgPage>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<UpgPage>(), nullptr);
     EXPECT_EQ(m_type, 0);
     EXPECT_EQ(CGlobalData::shareUserInfo()->getcurrentPlan(), "3");
     CGlobalData* state = CGlobalData::getSingleton();
@@ -70,7 +70,7 @@ TEST_F(RoadsTest, PlaneThatCannotBeStoredKeepsThePlayerOnTheMenu) {
     refuseUpdatesOf("userInfo");
     tapItem(upgradeButton());
     tapItem(findButton("taskMode_Normal.png"));
-    step();
+    advanceFrames();
     EXPECT_NE(view(), nullptr);
     EXPECT_EQ(CGlobalData::getSingleton()->getSelectedPlayerIndex(), 0u);
 }
@@ -78,8 +78,8 @@ TEST_F(RoadsTest, PlaneThatCannotBeStoredKeepsThePlayerOnTheMenu) {
 TEST_F(RoadsTest, MissionButtonOpensLevelSelection) {
     openWith();
     tapItem(findButton("taskMode_Normal.png"));
-    step();
-    EXPECT_NE(find<LevelSelect>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<LevelSelect>(), nullptr);
     EXPECT_EQ(clicks(), 1);
 }
 
@@ -89,8 +89,8 @@ TEST_F(RoadsTest, MissionButtonUnlocksALockedPlaneFirst) {
         DBUtil::updataDBgoldValue(260);
     });
     tapItem(findButton("taskMode_Normal.png"));
-    step();
-    EXPECT_NE(find<LevelSelect>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<LevelSelect>(), nullptr);
     EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 60);
     EXPECT_EQ(CGlobalData::shareUserInfo()->getcurrentPlan(), "2");
 }
@@ -112,7 +112,7 @@ TEST_F(RoadsTest, MissionButtonStopsSilentlyWhenTheUnlockFails) {
         }
         const int clicksBefore = clicks();
         tapItem(findButton("taskMode_Normal.png"));
-        step();
+        advanceFrames();
         EXPECT_NE(view(), nullptr);
         EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), c.goldAfter);
         EXPECT_EQ(clicks(), clicksBefore);
@@ -122,8 +122,8 @@ TEST_F(RoadsTest, MissionButtonStopsSilentlyWhenTheUnlockFails) {
 TEST_F(RoadsTest, EndlessStartsAtOnceWithEveryAttributeAtTwenty) {
     openWith([] { maxOut("1", 20); });
     tapItem(findButton("endlessMode_Normal.png"));
-    step();
-    EXPECT_NE(find<CGameLayer>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<CGameLayer>(), nullptr);
     EXPECT_EQ(currentLevel(), 16);
     EXPECT_EQ(CGlobalData::getSingleton()->getPlayerBouns(), 20);
 }
@@ -131,7 +131,7 @@ TEST_F(RoadsTest, EndlessStartsAtOnceWithEveryAttributeAtTwenty) {
 TEST_F(RoadsTest, EndlessBelowTwentyShowsTheChallengeTip) {
     openWith([] { maxOut("1", 19); });
     tapItem(findButton("endlessMode_Normal.png"));
-    step();
+    advanceFrames();
     EXPECT_NE(view(), nullptr);
     ASSERT_NE(challengeTip(), nullptr);
     EXPECT_TRUE(challengeTip()->isVisible());
@@ -141,8 +141,8 @@ TEST_F(RoadsTest, EndlessBelowTwentyShowsTheChallengeTip) {
 
     tapItem(findButton("endlessMode_Normal.png"));
     tapItem(challengeButton(1));  // challenge all the same
-    step();
-    EXPECT_NE(find<CGameLayer>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<CGameLayer>(), nullptr);
     EXPECT_EQ(currentLevel(), 16);
     EXPECT_EQ(CGlobalData::shareUserInfo()->getcurrentPlan(), "1");
 }

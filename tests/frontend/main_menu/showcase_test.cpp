@@ -53,7 +53,6 @@ TEST_F(ShowcaseTest, StoredPlaneOutsideTheListIsClampedIntoIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         CGlobalData::shareUserInfo();  // only the menu's reload may change it below
-        createFirstRunSave();
         DBUtil::updataDBcurrentPlan(c.stored);
         loadLikeStartScreen();
         runScene(CMainUIScene::scene());
@@ -87,7 +86,7 @@ TEST_F(ShowcaseTest, EmptyPlaneListShowsNoShowcaseAndInertButtons) {
     tapItem(findButton("taskMode_Normal.png"));
     tapItem(findButton("endlessMode_Normal.png"));
     tapItem(upgradeButton());
-    step(2);
+    advanceFrames(2);
     EXPECT_NE(view(), nullptr) << "the menu stays";
     EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 40);
 }
@@ -106,7 +105,7 @@ TEST_F(ShowcaseTest, SwipeMovesAPageOnlyBeyondAFifthOfTheWidth) {
         openOnPlane(c.start);
         drag({240, 400}, {240 + c.dx, 400});
         EXPECT_EQ(shownPlane(), c.shown);
-        advance(1.0f);
+        advanceSeconds(1.0f);
         EXPECT_EQ(showcaseOffset(), (1 - c.shown) * kW) << "snapped to the shown page";
         EXPECT_EQ(leftArrowShown(), c.shown > 1);
         EXPECT_EQ(rightArrowShown(), c.shown < 6);
@@ -118,7 +117,7 @@ TEST_F(ShowcaseTest, ArrowsStepThePlanesWithAClick) {
     tapItem(arrow(97));
     EXPECT_EQ(shownPlane(), 2);
     EXPECT_EQ(clicks(), 1);
-    advance(1.0f);
+    advanceSeconds(1.0f);
     EXPECT_EQ(showcaseOffset(), -kW);
     EXPECT_NE(findFrame("plane_2.png"), nullptr);
     tapItem(arrow(96));
@@ -128,7 +127,7 @@ TEST_F(ShowcaseTest, ArrowsStepThePlanesWithAClick) {
 
 TEST_F(ShowcaseTest, EveryEndingTouchRestartsTheDemoLevel) {
     openOnPlane(2);
-    advance(3.5f);
+    advanceSeconds(3.5f);
     EXPECT_EQ(view()->getDemoLevel(), 3);
     tap({240, 300});
     EXPECT_EQ(view()->getDemoLevel(), 0);
@@ -137,9 +136,9 @@ TEST_F(ShowcaseTest, EveryEndingTouchRestartsTheDemoLevel) {
 
 TEST_F(ShowcaseTest, DemoLevelCyclesThroughNineLevels) {
     openOnPlane(1);
-    advance(8.5f);
+    advanceSeconds(8.5f);
     EXPECT_EQ(view()->getDemoLevel(), 8);
-    advance(1.0f);
+    advanceSeconds(1.0f);
     EXPECT_EQ(view()->getDemoLevel(), 0);
 }
 

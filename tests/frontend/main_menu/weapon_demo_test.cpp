@@ -93,7 +93,7 @@ TEST_F(WeaponDemoTest, FifthPlaneAlternatesItsSwingingBullets) {
     for (CBullet* bullet : volley) {
         startX.push_back(bullet->position().x);
     }
-    step();
+    advanceFrames();
     const int sides[] = {+1, -1, -1, +1, +1, -1};  // A, D, E with +s; B, C, F with -s
     for (size_t i = 0; i < 6; ++i) {
         const float moved = volley[i]->position().x - startX[i];
@@ -142,11 +142,11 @@ TEST_F(WeaponDemoTest, ItemWeaponsByKindPlaceAndTurn) {
 
 TEST_F(WeaponDemoTest, BulletsThatLeftTheScreenAreDropped) {
     openOnPlane(1);
-    advance(30.0f);  // every level, side bullets included, many times over
+    advanceSeconds(30.0f);  // every level, side bullets included, many times over
     const size_t tracked = bulletCount();
     EXPECT_LT(tracked, 150u) << "the tracked bullets stay bounded";
     view()->stopShoot();
-    advance(0.5f);
+    advanceSeconds(0.5f);
     view()->checkOutOfScreen(1.0f);
     const engine::Rect screen{0, 0, 480, 800};
     for (const auto& bullet : *view()->getDemoBullets()) {

@@ -23,8 +23,8 @@ protected:
     void open(const std::function<void()>& prepare = {}) {
         openWith(prepare);
         tapItem(findButton("upgrade_Normal.png"));
-        step();
-        ASSERT_NE(find<UpgPage>(), nullptr);
+        advanceFrames();
+        ASSERT_NE(findByType<UpgPage>(), nullptr);
     }
     // The plus buttons in row order: the currency-tagged items of the page.
     engine::MenuItem* plus(Row row) const {
@@ -38,11 +38,13 @@ protected:
         EXPECT_EQ(all.size(), 4u);
         return all.at(row);
     }
-    float bar(Row row) const { return findAllOf<engine::ProgressTimer>().at(row)->percentage(); }
+    float bar(Row row) const {
+        return findAllByType<engine::ProgressTimer>().at(row)->percentage();
+    }
     std::string cost(Row row) const {
         std::vector<engine::BitmapLabel*> labels;
-        for (engine::BitmapLabel* label : findAllOf<engine::BitmapLabel>()) {
-            if (label->parent() == find<UpgPage>()->childByTag(4096)) {
+        for (engine::BitmapLabel* label : findAllByType<engine::BitmapLabel>()) {
+            if (label->parent() == findByType<UpgPage>()->childByTag(4096)) {
                 labels.push_back(label);
             }
         }
@@ -130,13 +132,12 @@ TEST_F(UpgradeTest, DamagedLevelCreatesNoMoney) {
 }
 
 TEST_F(UpgradeTest, UnreadableCurrentPlaneShowsThePageWithoutRaises) {
-    createFirstRunSave();
     DBUtil::updataDBcurrentPlan("");
     loadLikeStartScreen();
     DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
     DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
     runScene(UpgPage::scene());
-    ASSERT_NE(find<UpgPage>(), nullptr);
+    ASSERT_NE(findByType<UpgPage>(), nullptr);
     tapItem(plus(kSpeed));
     EXPECT_EQ(user()->getdollarValue(), 1000);
 }
@@ -145,28 +146,27 @@ TEST_F(UpgradeTest, ConfirmSavesAndReturnsToANewMainMenu) {
     open();
     tapItem(plus(kBonus));
     tapItem(findButton("upgPage_confirmBtn.png"));
-    step();
-    EXPECT_NE(find<MainView>(), nullptr);
+    advanceFrames();
+    EXPECT_NE(findByType<MainView>(), nullptr);
     EXPECT_EQ(storedPlane("1").getSpecialWeaponAttack(), 6);
     EXPECT_EQ(CGlobalData::getSingleton()->getPlayerBouns(), 6);
 }
 
 TEST_F(UpgradeTest, OpenedOverAPausedBattleItPopsBackToIt) {
-    createFirstRunSave();
     loadLikeStartScreen();
     runScene(CMainUIScene::scene());
-    engine::Scene* battle = running();
-    engine::Director& director = engine::Director::shared();
+    engine::Scene* battle = runningScene();
+    engine::Director& director = GameFixture::director();
     director.pause();  // as the result pop-up leaves it
     m_type = 1;
     director.pushScene(UpgPage::scene());
-    step();
-    ASSERT_NE(find<UpgPage>(), nullptr);
+    advanceFrames();
+    ASSERT_NE(findByType<UpgPage>(), nullptr);
     tapItem(plus(kSpeed));
     EXPECT_EQ(user()->getdollarValue(), 720) << "the page works over the paused director";
     tapItem(findButton("upgPage_confirmBtn.png"));
-    step();
-    EXPECT_EQ(running(), battle);
+    advanceFrames();
+    EXPECT_EQ(runningScene(), battle);
     EXPECT_TRUE(director.isPaused());
     EXPECT_EQ(storedPlane("1").getspeed(), 6);
 }
