@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/player_sprite.h"
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 
 namespace {
 
@@ -41,15 +41,15 @@ protected:
 TEST_F(PrestartPopup, ABoostIsPaidWhenChosenAndRefundedWhenDropped) {
     PrestartLayer* popup = open(3, 5000);
 
-    tap(popup, kBomb);
+    tapItem(popup, kBomb);
     EXPECT_TRUE(chosen(popup, kBomb));
     EXPECT_EQ(dollars(), 2000);
 
-    tap(popup, kInvincible);  // 4000 is more than is left
+    tapItem(popup, kInvincible);  // 4000 is more than is left
     EXPECT_FALSE(chosen(popup, kInvincible));
     EXPECT_EQ(dollars(), 2000);
 
-    tap(popup, kBomb);
+    tapItem(popup, kBomb);
     EXPECT_FALSE(chosen(popup, kBomb));
     EXPECT_EQ(dollars(), 5000);
     EXPECT_EQ(clicks(), 3);  // the refused tap clicks too
@@ -59,11 +59,11 @@ TEST_F(PrestartPopup, AnyNumberOfTogglesEndsWhereItStarted) {
     PrestartLayer* popup = open(3, 13000);
     for (int round = 0; round < 3; ++round) {
         for (int index : {kBomb, kBlood, kWingman, kInvincible}) {
-            tap(popup, index);
+            tapItem(popup, index);
         }
         EXPECT_EQ(dollars(), 0);
         for (int index : {kWingman, kInvincible, kBomb, kBlood}) {
-            tap(popup, index);
+            tapItem(popup, index);
         }
         EXPECT_EQ(dollars(), 13000);
     }
@@ -72,12 +72,12 @@ TEST_F(PrestartPopup, AnyNumberOfTogglesEndsWhereItStarted) {
 TEST_F(PrestartPopup, StartResumesStoresTheBoostsThenHandsOverAndLeaves) {
     PrestartLayer* popup = open(3, 9000);
     data()->setUseInvincible(true);  // set before the start, which overwrites it
-    tap(popup, kBlood);
-    tap(popup, kWingman);
-
+    tapItem(popup, kBlood);
+    tapItem(popup, kWingman);
     ASSERT_TRUE(director().isPaused());
     ASSERT_FALSE(battle_->isGameStarted());
-    tap(popup, PrestartLayer::kStartTag);
+
+    tapItem(popup, PrestartLayer::kStartTag);
 
     EXPECT_FALSE(director().isPaused());
     EXPECT_TRUE(battle_->isGameStarted());
@@ -109,7 +109,7 @@ TEST_F(PrestartPopup, TheEndlessLevelOffersThreeBoostsOnAShorterPanelAndKeepsInv
     engine::Node* panel = spritesShowing(popup, "PopBg.png").front()->parent();
     EXPECT_EQ(panel->contentSize(), (engine::Size{450, 350}));
 
-    tap(popup, PrestartLayer::kStartTag);
+    tapItem(popup, PrestartLayer::kStartTag);
     data()->selecteLevel(15);  // the stored flag reads through outside the endless level
     EXPECT_TRUE(data()->isUseInvincible());
 }
@@ -129,13 +129,13 @@ TEST_F(PrestartPopup, AMissionOffersFourBoostsTopToBottomOnTheFullPanel) {
 
 TEST_F(PrestartPopup, ARefusedBalanceChangesNoChoice) {
     PrestartLayer* popup = open(3, 8000);
-    tap(popup, kBomb);
+    tapItem(popup, kBomb);
     refuseRecordUpdates();
     engine::testing::LogCapture log;
 
-    tap(popup, kBomb);  // the refund is refused: the boost stays bought
+    tapItem(popup, kBomb);  // the refund is refused: the boost stays bought
     EXPECT_TRUE(chosen(popup, kBomb));
-    tap(popup, kWingman);  // the payment is refused: no free boost
+    tapItem(popup, kWingman);  // the payment is refused: no free boost
     EXPECT_FALSE(chosen(popup, kWingman));
 
     EXPECT_EQ(dollars(), 5000);

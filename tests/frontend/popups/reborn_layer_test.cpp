@@ -4,7 +4,7 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
     RebornLayer* popup = open(100);
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_FALSE(director().isPaused());
     EXPECT_EQ(user()->getlifeValue(), 2 + 1);
@@ -32,7 +32,7 @@ TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
 
 TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
     RebornLayer* popup = open(99);
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_EQ(user()->getlifeValue(), 2);
     EXPECT_EQ(storedRecord().getgoldValue(), 99);
@@ -44,7 +44,7 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
     RebornLayer* popup = open(500);
     refuseRecordUpdates();
     engine::testing::LogCapture log;
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_TRUE(director().isPaused());
     EXPECT_EQ(user()->getgoldValue(), 500);
@@ -54,7 +54,7 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
 
 TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
     RebornLayer* popup = open(1000);
-    tap(popup, RebornLayer::kCloseTag);
+    tapItem(popup, RebornLayer::kCloseTag);
 
     EXPECT_EQ(user()->getlifeValue(), 2);
     EXPECT_EQ(offer(), nullptr);
