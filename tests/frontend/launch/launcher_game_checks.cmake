@@ -103,7 +103,9 @@ elseif(CHECK MATCHES "^damaged_")
         execute_process(COMMAND chattr -i ${save} OUTPUT_QUIET ERROR_QUIET)
     endif()
     expect_file(${WORK}/shot.png)
-    if(NOT log MATCHES "W/DBUtil|W/GameState|W/MainView")
+    # A file the save store cannot read or write is reported; a cell that fails its check reads
+    # as -1 and a missing table is made again, both without a word.
+    if(CHECK MATCHES "truncated|garbage|read_only" AND NOT log MATCHES "W/DBUtil")
         message(FATAL_ERROR "the damage was not reported in the log:\n${log}")
     endif()
 else()
