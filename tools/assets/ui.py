@@ -259,12 +259,14 @@ def gear_button(pressed):
 def plus_button(currency, pressed):
     w, h = 130, 52
 
+    # The screen writes the price centred 7 points right of the middle (up to four digits), so
+    # the plus and the currency keep to the left quarter.
     def icon(c, dy):
-        kit.text(c, "+", 22, h / 2 - 3 + dy, 30, stroke=2, stroke_fill=(90, 40, 0), shadow=False)
+        kit.text(c, "+", 15, h / 2 - 3 + dy, 26, stroke=2, stroke_fill=(90, 40, 0), shadow=False)
         if currency == "gold":
-            wd.coin(c, 50, h / 2 - 1 + dy, 11)
+            wd.coin(c, 35, h / 2 - 1 + dy, 10)
         else:
-            wd.dollar(c, 50, h / 2 - 1 + dy, 11)
+            wd.dollar(c, 35, h / 2 - 1 + dy, 10)
 
     return wd.button(w, h, None, ORANGE, pressed, icon=icon)
 
@@ -277,7 +279,8 @@ def upg_page_bg():
     for i, s in enumerate(["SPEED", "ARMOR", "ATTACK", "BONUS"]):
         y = 206 + i * 80
         kit.text(c, s, 40, y, 20, anchor="lm", fill=(220, 235, 255), stroke=2, stroke_fill=wd.INK)
-        c.paint(kit.rrect(w, h, 30, y + 14, w - 30, y + 60, 10), (255, 255, 255), 0.04)
+        # Behind the name and the level bar that the screen puts 28 points below it.
+        c.paint(kit.rrect(w, h, 30, y - 16, w - 30, y + 50, 10), (255, 255, 255), 0.04)
     return img(c)
 
 
