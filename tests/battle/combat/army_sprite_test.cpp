@@ -171,12 +171,7 @@ TEST_F(ArmyTest, ExactlyZeroSurvivesAndAKillScoresCountsAndPopsUp) {
     EXPECT_EQ(game().getCurScore(), 100);
     EXPECT_EQ(game().getDesArmyScoreByIndex(ARMY_UNIT_6), 1) << "kinds 4 and 5 count as one";
     EXPECT_EQ(effectsPlayed("sounds/Explode02.ogg"), 1);
-    const auto shown = popUps();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].first == "CN_Assess01.png" || shown[0].first == "CN_Assess02.png");
-    EXPECT_EQ(shown[0].second, made->position());
-    EXPECT_EQ(shown[1].first, "CN_Assess04.png");
-    EXPECT_EQ(shown[1].second, made->position() + engine::Point(0, 88));
+    expectKillPopUps(made->position(), "CN_Assess04.png", 88);
     EXPECT_EQ(shownPictures(made.get()), std::vector<std::string>{"NPC_Tank06_04.png"});
 }
 

@@ -70,6 +70,17 @@ protected:
         }
         return found;
     }
+    // The two pop-ups of a kill: kind 0 or 1 at `at`, then `second` (a picture name) `rise`
+    // points above it.
+    void expectKillPopUps(engine::Point at, const std::string& second, float rise) const {
+        const auto shown = popUps();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].first == "CN_Assess01.png" || shown[0].first == "CN_Assess02.png")
+            << shown[0].first;
+        EXPECT_EQ(shown[0].second, at);
+        EXPECT_EQ(shown[1].first, second);
+        EXPECT_EQ(shown[1].second, at + engine::Point(0, rise));
+    }
     int effectsPlayed(const std::string& file) const {
         return audio_->count(engine::AudioOp::PlayEffect, file);
     }

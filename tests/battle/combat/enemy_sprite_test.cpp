@@ -247,12 +247,7 @@ TEST_F(EnemySpriteTest, ExactlyZeroHitPointsSurviveTheNextHitKills) {
     EXPECT_EQ(game().getCurScore(), 50);
     EXPECT_EQ(game().getDesAirScoreByIndex(ENEMY_PLANE_1), 1);
     EXPECT_EQ(effectsPlayed("sounds/Explode01.ogg"), 1);
-    const auto shown = popUps();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].first == "CN_Assess01.png" || shown[0].first == "CN_Assess02.png");
-    EXPECT_EQ(shown[0].second, corner);
-    EXPECT_EQ(shown[1].first, "CN_Assess03.png");
-    EXPECT_EQ(shown[1].second, corner + engine::Point(0, 33.5f));
+    expectKillPopUps(corner, "CN_Assess03.png", 33.5f);
     // Dying, it takes no more hits; ten explosion frames of 0.066 s later it is gone.
     plane->underAttack(100);
     EXPECT_EQ(game().getCurScore(), 50);

@@ -127,12 +127,7 @@ TEST_F(HelicopterTest, ExactlyZeroSurvivesAndAKillShowsTheHelicoptersPopUps) {
     EXPECT_EQ(game().getCurScore(), 100);
     EXPECT_EQ(game().getDesAirScoreByIndex(ENEMY_HELICOPTER_1), 1);
     EXPECT_EQ(effectsPlayed("sounds/Explode02.ogg"), 1);
-    const auto shown = popUps();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].first == "CN_Assess01.png" || shown[0].first == "CN_Assess02.png");
-    EXPECT_EQ(shown[0].second, made->position());
-    EXPECT_EQ(shown[1].first, "CN_Assess04.png");
-    EXPECT_EQ(shown[1].second, made->position() + engine::Point(0, 48));
+    expectKillPopUps(made->position(), "CN_Assess04.png", 48);
     // Ten explosion frames of 0.1 s, then it goes.
     step(59);
     EXPECT_NE(made->parent(), nullptr);
