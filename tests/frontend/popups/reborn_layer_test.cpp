@@ -4,18 +4,13 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
-#include "frontend/popups/popup_fixture.h"
-#include "frontend/popups/stand_ins/battle_stand_in.h"
+#include "frontend/popups/screen_fixture.h"
 
 namespace {
 
+// The battle's answer to a revive: one more life, and the battle runs again.
 class RevivePopup : public PopupTest {
 protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        StandInBattle::clear();
-    }
-
     RebornLayer* open(int gold) {
         EXPECT_EQ(user()->updategoldValue(gold), 0);
         return show(RebornLayer::create(), 2000, combat_tag::kRebornLayer);
@@ -25,9 +20,10 @@ protected:
 
 TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
     RebornLayer* popup = open(100);
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{true});
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(user()->getlifeValue(), 2 + 1);
     EXPECT_EQ(user()->getgoldValue(), 0);
     EXPECT_EQ(storedRecord().getgoldValue(), 0);
     EXPECT_EQ(offer(), nullptr);
@@ -36,9 +32,9 @@ TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
 
 TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
     RebornLayer* popup = open(99);
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
+    EXPECT_EQ(user()->getlifeValue(), 2);
     EXPECT_EQ(storedRecord().getgoldValue(), 99);
     EXPECT_EQ(offer(), popup);
     EXPECT_TRUE(director().isPaused());
@@ -48,9 +44,9 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
     RebornLayer* popup = open(500);
     refuseRecordUpdates();
     engine::testing::LogCapture log;
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
+    EXPECT_TRUE(director().isPaused());
     EXPECT_EQ(user()->getgoldValue(), 500);
     EXPECT_EQ(offer(), popup);
     EXPECT_EQ(errorsFrom(log, "RebornLayer"), 1);
@@ -58,9 +54,9 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
 
 TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
     RebornLayer* popup = open(1000);
-    tap(popup, RebornLayer::kCloseTag);
+    tapItem(popup, RebornLayer::kCloseTag);
 
-    EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{false});
+    EXPECT_EQ(user()->getlifeValue(), 2);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_TRUE(director().isPaused());
     auto* result =
