@@ -82,7 +82,7 @@ protected:
         EXPECT_EQ(shown[1].second, at + engine::Point(0, rise));
     }
     int effectsPlayed(const std::string& file) const {
-        return audio_->count(engine::AudioOp::PlayEffect, file);
+        return audio()->count(engine::AudioOp::PlayEffect, file);
     }
     // Frames until an action started now reaches `seconds` of its run (its first step is its
     // time 0).

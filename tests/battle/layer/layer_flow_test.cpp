@@ -59,8 +59,14 @@ protected:
 }  // namespace
 
 TEST_F(LayerFlow, LevelOneFromTheFightToTheResults) {
-    CGameLayer* layer = startBattle(1);
+    // Bought invincibility keeps the plane through the waves' fire to the end.
+    ASSERT_EQ(record()->updatedollarValue(4000), 0);
+    CGameLayer* layer = openBattle(1);
     ASSERT_NE(layer, nullptr);
+    tapBoost("UI/prestart/btn_invincible_normal.png");
+    tapStart();
+    ASSERT_TRUE(advanceUntil(
+        3, [&] { return player() && player()->getCurState() == CPlayerSprite::kStateFlying; }));
     const float bossTime = layer->getLevelData().bossTime;
     ASSERT_TRUE(
         advanceUntil(bossTime + 1, [&] { return layer->getState() == CGameLayer::kStateBoss; }));
