@@ -113,11 +113,9 @@ void CBossFive::bossUpdate(float dt) {
 // so the first comes at once. Three shots in ten bring a homing rocket too.
 void CBossFive::straightShotUpdate(float dt) {
     shotTime += dt;
-    shotTime += dt;
-    if (shotTime <= 1.0f) {
+    if (!timerFires(shotTime, dt, 1.0f)) {
         return;
     }
-    shotTime = 0.0f;
     fireBullet(this, bulletData(0, 150, {0, -1}, 16), 9,
                position() - Point{0, 0.4f * kBossSize.height}, kShotZOrder);
     if (randomUnit() > 0.7) {
@@ -128,11 +126,9 @@ void CBossFive::straightShotUpdate(float dt) {
 // Two homing rockets every 2 s, sent off toward `dirX` from the side the boss turns to it; the
 // timer carries over from the stage before.
 void CBossFive::rocketPairUpdate(float dt, float dirX) {
-    shotTime += dt;
-    if (shotTime <= 2.0f) {
+    if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    shotTime = 0.0f;
     // To the left from 90, then 44 points left of the centre; to the right from 44, then 90.
     const float firstX = dirX < 0 ? -0.225f : 0.11f;
     const float secondX = dirX < 0 ? -0.11f : 0.225f;
@@ -223,10 +219,8 @@ void CBossFive::underAttack(int damage) {
             break;
         case kStageThirdFight:
             gunSprite->stopAllActions();
-            frame.stage = kStageDying;
-            frame.status = kStatusDying;
+            frame.beginDying();
             body03Sprite->setDisplayedFrameByName("Boss05_Body03_02.png");
-            stopAllActions();
             runEffect();
             break;
         default:
@@ -247,12 +241,7 @@ void CBossFive::runEffect() {
 }
 
 void CBossFive::effectCallback() {
-    if (frame.stage == kStageFirstTransition || frame.stage == kStageSecondTransition) {
-        hitPart = nullptr;
-        bossCallback();
-    } else if (frame.stage == kStageDying) {
-        frame.finishDeath(this);
-    }
+    frame.afterShow(this, hitPart);
 }
 
 void CBossFive::removeSelf() {

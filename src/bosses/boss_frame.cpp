@@ -125,6 +125,18 @@ CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS ki
     return bullet;
 }
 
+engine::Point fanDirection(int i) {
+    return engine::Point{static_cast<float>(i) * 0.22857143f - 0.8f, -1}.normalized();
+}
+
+void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::Point muzzle,
+              int zOrder, int count, engine::Point first, float stepDegrees) {
+    for (int i = 0; i < count; ++i) {
+        data.dir = turnedClockwise(first, stepDegrees * static_cast<float>(i));
+        fireBullet(boss, data, kind, muzzle, zOrder);
+    }
+}
+
 }  // namespace boss_frame
 
 using namespace boss_frame;
@@ -220,6 +232,12 @@ void BossFrame::updateEscorts(float dt) {
     const auto kind = static_cast<ENEMY_KINDS>(escort.kind);
     layer->addChild(CEnemySprite::createEnemy(kind, escort, WEAPON_AIMED_SHOT), kEscortZOrder);
     CGlobalData::getSingleton()->addAirScore(kind);
+}
+
+void BossFrame::beginDying() {
+    stage = kStageDying;
+    status = kStatusDying;
+    boss_->stopAllActions();
 }
 
 void BossFrame::shrinkIfDying() {

@@ -28,12 +28,13 @@ class SpriteFrameCache;
 //   bossUpdate(dt):  the stage's own fire, then frame.updateFlash(dt, {flashing sprites}),
 //                    then frame.updateEscorts(dt).
 //   underAttack(d):  if (frame.takeHit(d, {flashing sprites})) start the next transition, or
-//                    the death: stage 11, status 7, stopAllActions(), runEffect().
+//                    the death: frame.beginDying(), the damaged frames, runEffect().
 //   isCheck():       boss_frame::isFightStage(frame.stage).
-//   runEffect():     frame.restoreColour(...); effectSprite->runAction(explosionShow(...));
-//                    frame.shrinkIfDying().
-//   effectCallback() in stage 11: frame.finishDeath(), which hides the boss, removes it 1 s
-//                    later through its removeSelf() and calls died() at once.
+//   runEffect():     frame.explodePart(...) over the hit part (or explodeOver(...) and
+//                    frame.shrinkIfDying()), ending in effectCallback().
+//   effectCallback() frame.afterShow(boss, hitPart): after a transition the next fight's
+//                    bossCallback(); in stage 11 frame.finishDeath(), which hides the boss,
+//                    removes it 1 s later through its removeSelf() and calls died() at once.
 namespace boss_frame {
 
 // Life status; only the explosion show reads it (it shrinks a dying boss).
@@ -96,6 +97,25 @@ engine::Point turnedClockwise(engine::Point direction, float degrees);
 
 BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
 
+// A stage's fire timer: adds `dt` and, once the timer is past `seconds`, starts it again and
+// says so (an interval always takes at least one frame more than its value).
+inline bool timerFires(float& timer, float dt, float seconds) {
+    timer += dt;
+    if (timer <= seconds) {
+        return false;
+    }
+    timer = 0.0f;
+    return true;
+}
+
+// Direction i (0 to 7) of the fan of eight, from 0.8 left to 0.8 right of straight down.
+engine::Point fanDirection(int i);
+
+// A ring of `count` bullets of `data`, the first along `first`, each next one `stepDegrees`
+// further clockwise, all from `muzzle`.
+void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::Point muzzle,
+              int zOrder, int count, engine::Point first, float stepDegrees);
+
 // An enemy bullet at `position` (battle layer space), added to the boss's parent with `zOrder`;
 // null when the boss has no parent.
 CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
@@ -150,6 +170,9 @@ public:
     // by 40 % for every endless boss beaten, int((n * 0.4 + 1) * base) in single precision.
     static int stageHp(int missionHp, int endlessBase);
 
+    // The hit that empties the last fight: stage 11, status 7, and every action of the boss
+    // itself stops. The caller shows the damage and starts its show.
+    void beginDying();
     // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given;
     // null entries count as none), and in a fight stage `damage` comes off hp. True when that
     // emptied the stage.
@@ -177,6 +200,18 @@ public:
     template <class Boss>
     void finishDeath(Boss* boss) {
         hideAndDie(engine::CallBack::create([boss] { boss->removeSelf(); }));
+    }
+    // What follows a show over `showPart`: after a transition the part is let go and the next
+    // fight starts, after the death show the boss goes.
+    template <class Boss>
+    void afterShow(Boss* boss, engine::Sprite*& showPart) {
+        if (stage == boss_frame::kStageFirstTransition ||
+            stage == boss_frame::kStageSecondTransition) {
+            showPart = nullptr;
+            boss->bossCallback();
+        } else if (stage == boss_frame::kStageDying) {
+            finishDeath(boss);
+        }
     }
 
     engine::Size winSize;

@@ -119,11 +119,9 @@ void CBossSeven::bossUpdate(float dt) {
 }
 
 void CBossSeven::rocketUpdate(float dt) {
-    shotTime += dt;
-    if (shotTime <= 2.0f) {
+    if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    shotTime = 0.0f;
     fireBullet(this, bulletData(5, 250, {-1, 0}, 30), 5, position(), kRocketZOrder);
 }
 
@@ -153,9 +151,8 @@ void CBossSeven::bossCallback() {
 void CBossSeven::fireTarget() {
     const Point at = position();
     for (int i = 0; i < 8; ++i) {
-        const Point dir = Point{static_cast<float>(i) * 0.22857143f - 0.8f, -1}.normalized();
-        fireBullet(this, bulletData(0, 150, dir, 20), 2, at - Point{0, 0.5f * kBossSize.height},
-                   kFanZOrder);
+        fireBullet(this, bulletData(0, 150, fanDirection(i), 20), 2,
+                   at - Point{0, 0.5f * kBossSize.height}, kFanZOrder);
     }
     // The gun is never turned, so the laser always flies straight down.
     const float rotation = gunPart->rotation();
@@ -198,13 +195,10 @@ void CBossSeven::runEffect() {
 }
 
 void CBossSeven::effectCallback() {
-    if (frame.stage == kStageFirstTransition) {
-        hitPart = nullptr;
-        bossCallback();
-    } else if (frame.stage == kStageDying) {
+    if (frame.stage == kStageDying) {
         removeDrones();
-        frame.finishDeath(this);
     }
+    frame.afterShow(this, hitPart);
 }
 
 void CBossSeven::removeDrones() {

@@ -105,26 +105,19 @@ void CBossSix::bossUpdate(float dt) {
 // A homing rocket to the left every 2 s; the timer starts at 1 s, so the first comes 1 s into
 // the second fight.
 void CBossSix::rocketUpdate(float dt) {
-    shotTime += dt;
-    if (shotTime <= 2.0f) {
+    if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    shotTime = 0.0f;
     fireBullet(this, bulletData(5, 250, {-1, 0}, 28), 5, position(), kLaserZOrder);
 }
 
 // An 8-way ring every 2 s.
 void CBossSix::ringUpdate(float dt) {
-    ringTime += dt;
-    if (ringTime <= 2.0f) {
+    if (!timerFires(ringTime, dt, 2.0f)) {
         return;
     }
-    ringTime = 0.0f;
-    const Point muzzle = position() - Point{0, 0.034f * kBossSize.height};
-    for (int i = 0; i < 8; ++i) {
-        const Point dir = turnedClockwise({0, 1}, 45.0f * static_cast<float>(i));
-        fireBullet(this, bulletData(0, 300, dir, 18), 2, muzzle, kHighZOrder);
-    }
+    fireRing(this, bulletData(0, 300, {}, 18), 2, position() - Point{0, 0.034f * kBossSize.height},
+             kHighZOrder, 8, {0, 1}, 45.0f);
 }
 
 void CBossSix::bossCallback() {
@@ -210,10 +203,8 @@ void CBossSix::underAttack(int damage) {
         body01Sprite->setDisplayedFrameByName("Boss06_Body01_02.png");
         leftGun->setDisplayedFrameByName("Boss06_Gun01_02.png");
         rightGun->setDisplayedFrameByName("Boss06_Gun01_02.png");
-        frame.stage = kStageDying;
-        frame.status = kStatusDying;
+        frame.beginDying();
         frame.hp = 0;
-        stopAllActions();
         runEffect();
     }
 }
@@ -233,12 +224,7 @@ void CBossSix::runEffect() {
 }
 
 void CBossSix::effectCallback() {
-    if (frame.stage == kStageFirstTransition) {
-        effectPart = nullptr;
-        bossCallback();
-    } else if (frame.stage == kStageDying) {
-        frame.finishDeath(this);
-    }
+    frame.afterShow(this, effectPart);
 }
 
 void CBossSix::removeSelf() {
