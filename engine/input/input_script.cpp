@@ -34,7 +34,7 @@ const std::map<std::string, Verb>& verbs() {
 bool parseFrame(const std::string& text, std::int64_t& frame) {
     const char* end = text.data() + text.size();
     auto [rest, error] = std::from_chars(text.data(), end, frame);
-    return error == std::errc() && rest == end && frame >= 0;
+    return error == std::errc() && rest == end && frame >= 0 && frame <= InputScript::kMaxFrame;
 }
 
 bool parseNumber(const std::string& text, float& number) {
@@ -72,7 +72,8 @@ bool InputScript::parse(const std::string& text) {
         ScriptEvent event;
         event.line = number;
         if (!parseFrame(tokens[0], event.frame)) {
-            return fail("'" + tokens[0] + "' is not a frame number");
+            return fail("'" + tokens[0] + "' is not a frame number from 0 to " +
+                        std::to_string(kMaxFrame));
         }
         if (tokens.size() < 2) {
             return fail("an event is missing after the frame number");

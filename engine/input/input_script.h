@@ -26,6 +26,10 @@ struct ScriptEvent {
 
 class InputScript {
 public:
+    // The highest frame number a script may name (about a year at 60 frames a second), so that
+    // the frame after the last one is always a number too.
+    static constexpr std::int64_t kMaxFrame = 2147483647;
+
     // Parses the text; on a malformed line returns false with that line's number and a message.
     bool parse(const std::string& text);
     int errorLine() const { return errorLine_; }

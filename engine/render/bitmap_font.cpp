@@ -1,6 +1,11 @@
 #include "engine/render/bitmap_font.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "engine/platform/file_utils.h"
@@ -10,9 +15,11 @@
 namespace engine {
 namespace {
 
+using Pairs = std::unordered_map<std::string, std::string>;
+
 // The key=value pairs of one line; values may be quoted.
-std::unordered_map<std::string, std::string> readPairs(const std::string& line, size_t start) {
-    std::unordered_map<std::string, std::string> pairs;
+Pairs readPairs(const std::string& line, size_t start) {
+    Pairs pairs;
     size_t at = start;
     while (at < line.size()) {
         while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) {
@@ -45,15 +52,49 @@ std::unordered_map<std::string, std::string> readPairs(const std::string& line, 
     return pairs;
 }
 
-bool readNumber(const std::unordered_map<std::string, std::string>& pairs, const char* key,
-                float& out) {
+// What reading one key gave. A number that is there must be finite: an edited font with NaN or
+// an infinity would carry it into the geometry handed to the renderer.
+enum class Read { Absent, Number, Malformed };
+
+// The number under a key when it lies in [lowest, highest] (NaN does not).
+Read readInRange(const Pairs& pairs, const char* key, double lowest, double highest, double& out) {
     auto found = pairs.find(key);
     if (found == pairs.end()) {
-        return false;
+        return Read::Absent;
     }
     char* end = nullptr;
-    out = std::strtof(found->second.c_str(), &end);
-    return end != found->second.c_str();
+    out = std::strtod(found->second.c_str(), &end);
+    if (end == found->second.c_str() || !(out >= lowest && out <= highest)) {
+        return Read::Malformed;
+    }
+    return Read::Number;
+}
+
+Read readNumber(const Pairs& pairs, const char* key, float& out) {
+    double value = 0;
+    const Read read = readInRange(pairs, key, -FLT_MAX, FLT_MAX, value);
+    if (read == Read::Number) {
+        out = static_cast<float>(value);
+    }
+    return read;
+}
+
+// A character code: a number in int's range, of which the whole part counts.
+Read readCode(const Pairs& pairs, const char* key, int& out) {
+    double value = 0;
+    const Read read = readInRange(pairs, key, INT_MIN, std::nextafter(INT_MAX + 1.0, 0.0), value);
+    if (read == Read::Number) {
+        out = static_cast<int>(value);
+    }
+    return read;
+}
+
+bool present(Read read) {
+    return read == Read::Number;
+}
+
+bool sound(Read read) {
+    return read != Read::Malformed;
 }
 
 std::string folderOf(const std::string& path) {
@@ -63,6 +104,78 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+// What the lines of a description add up to, gathered before it becomes a font.
+struct BitmapFont::Reading {
+    BitmapFont font;
+    bool haveCommon = false;
+
+    // Empty when the line is sound, else what is wrong with it.
+    std::string readLine(const std::string& line) {
+        size_t space = line.find(' ');
+        std::string tag = line.substr(0, space);
+        Pairs pairs = readPairs(line, space == std::string::npos ? line.size() : space);
+        if (tag == "common") {
+            return readCommon(pairs);
+        }
+        if (tag == "page") {
+            if (pairs["id"] == "0") {
+                font.pageFile_ = pairs["file"];
+            }
+        } else if (tag == "char") {
+            return readChar(pairs);
+        } else if (tag == "kerning") {
+            return readKerning(pairs);
+        }
+        return {};
+    }
+
+    std::string readCommon(const Pairs& pairs) {
+        if (!present(readNumber(pairs, "lineHeight", font.lineHeight_))) {
+            return "common line without lineHeight";
+        }
+        if (!sound(readNumber(pairs, "base", font.base_))) {
+            return "malformed base";
+        }
+        haveCommon = true;
+        return {};
+    }
+
+    std::string readChar(const Pairs& pairs) {
+        int code = 0;
+        BitmapGlyph glyph;
+        if (!present(readCode(pairs, "id", code)) || !present(readNumber(pairs, "x", glyph.x)) ||
+            !present(readNumber(pairs, "y", glyph.y)) ||
+            !present(readNumber(pairs, "width", glyph.width)) ||
+            !present(readNumber(pairs, "height", glyph.height)) ||
+            !present(readNumber(pairs, "xadvance", glyph.xAdvance)) ||
+            !sound(readNumber(pairs, "xoffset", glyph.xOffset)) ||
+            !sound(readNumber(pairs, "yoffset", glyph.yOffset))) {
+            return "malformed char";
+        }
+        if (glyph.width < 0 || glyph.height < 0) {
+            return "negative glyph size";
+        }
+        font.glyphs_[code] = glyph;
+        return {};
+    }
+
+    // A pair without all three numbers is left out, as before; a number that is there but not
+    // usable makes the font unusable.
+    std::string readKerning(const Pairs& pairs) {
+        int first = 0, second = 0;
+        float amount = 0;
+        const Read reads[] = {readCode(pairs, "first", first), readCode(pairs, "second", second),
+                              readNumber(pairs, "amount", amount)};
+        if (!std::all_of(std::begin(reads), std::end(reads), sound)) {
+            return "malformed kerning";
+        }
+        if (std::all_of(std::begin(reads), std::end(reads), present)) {
+            font.kernings_[{first, second}] = amount;
+        }
+        return {};
+    }
+};
+
 std::optional<BitmapFont> BitmapFont::parse(const std::string& text, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<BitmapFont> {
         if (error) {
@@ -70,60 +183,22 @@ std::optional<BitmapFont> BitmapFont::parse(const std::string& text, std::string
         }
         return std::nullopt;
     };
-    BitmapFont font;
-    bool haveCommon = false;
+    Reading reading;
     std::istringstream lines(text);
     std::string line;
-    int lineNumber = 0;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        size_t space = line.find(' ');
-        std::string tag = line.substr(0, space);
-        size_t rest = space == std::string::npos ? line.size() : space;
-        if (tag == "common") {
-            auto pairs = readPairs(line, rest);
-            if (!readNumber(pairs, "lineHeight", font.lineHeight_)) {
-                return fail("common line without lineHeight");
-            }
-            readNumber(pairs, "base", font.base_);
-            haveCommon = true;
-        } else if (tag == "page") {
-            auto pairs = readPairs(line, rest);
-            if (pairs["id"] == "0") {
-                font.pageFile_ = pairs["file"];
-            }
-        } else if (tag == "char") {
-            auto pairs = readPairs(line, rest);
-            float id = 0;
-            BitmapGlyph glyph;
-            if (!readNumber(pairs, "id", id) || !readNumber(pairs, "x", glyph.x) ||
-                !readNumber(pairs, "y", glyph.y) || !readNumber(pairs, "width", glyph.width) ||
-                !readNumber(pairs, "height", glyph.height) ||
-                !readNumber(pairs, "xadvance", glyph.xAdvance)) {
-                return fail("malformed char on line " + std::to_string(lineNumber));
-            }
-            readNumber(pairs, "xoffset", glyph.xOffset);
-            readNumber(pairs, "yoffset", glyph.yOffset);
-            if (glyph.width < 0 || glyph.height < 0) {
-                return fail("negative glyph size on line " + std::to_string(lineNumber));
-            }
-            font.glyphs_[static_cast<int>(id)] = glyph;
-        } else if (tag == "kerning") {
-            auto pairs = readPairs(line, rest);
-            float first = 0, second = 0, amount = 0;
-            if (readNumber(pairs, "first", first) && readNumber(pairs, "second", second) &&
-                readNumber(pairs, "amount", amount)) {
-                font.kernings_[{static_cast<int>(first), static_cast<int>(second)}] = amount;
-            }
+    for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
+        std::string why = reading.readLine(line);
+        if (!why.empty()) {
+            return fail(why + " on line " + std::to_string(lineNumber));
         }
     }
-    if (!haveCommon) {
+    if (!reading.haveCommon) {
         return fail("no common line");
     }
-    if (font.pageFile_.empty()) {
+    if (reading.font.pageFile_.empty()) {
         return fail("no page 0");
     }
-    return font;
+    return std::move(reading.font);
 }
 
 const BitmapGlyph* BitmapFont::glyph(int code) const {

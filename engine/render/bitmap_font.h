@@ -36,6 +36,8 @@ public:
     void setPage(TexturePtr page) { page_ = std::move(page); }
 
 private:
+    struct Reading;
+
     float lineHeight_ = 0;
     float base_ = 0;
     std::string pageFile_;

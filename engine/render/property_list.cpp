@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -132,7 +133,7 @@ int readNumbers(const std::string& text, float* out, int wanted) {
         }
         char* end = nullptr;
         float value = std::strtof(cursor, &end);
-        if (end == cursor) {
+        if (end == cursor || !std::isfinite(value)) {  // NaN would reach the renderer
             return -1;
         }
         out[count++] = value;

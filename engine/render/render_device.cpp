@@ -18,6 +18,32 @@ bool nearlyEqual(float a, float b) {
     return std::fabs(a - b) <= 1e-3f * (1.0f + std::fabs(b));
 }
 
+// SDL reads outside the texture for a corner or texture coordinate that is NaN (its range
+// checks let NaN through), so geometry that is not finite is not handed over at all.
+bool allFinite(const float* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(values[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool finite(const Quad& quad) {
+    return allFinite(quad.x, 4) && allFinite(quad.y, 4) && allFinite(quad.u, 4) &&
+           allFinite(quad.v, 4);
+}
+
+bool finite(const MeshPoint* points, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float values[] = {points[i].x, points[i].y, points[i].u, points[i].v};
+        if (!allFinite(values, 4)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path) {
@@ -76,7 +102,7 @@ void RenderDevice::pushVertex(float designX, float designY, float u, float v, Rg
 }
 
 void RenderDevice::drawQuad(const Texture& texture, const Quad& quad, Rgba colour) {
-    if (colour.a == 0) {
+    if (colour.a == 0 || !finite(quad)) {
         return;
     }
     ++stats_.quads;
@@ -154,7 +180,7 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
 }
 
 void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
-    if (colour.a == 0) {
+    if (colour.a == 0 || !allFinite(x, 4) || !allFinite(y, 4)) {
         return;
     }
     ++stats_.quads;
@@ -183,7 +209,7 @@ void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
 
 void RenderDevice::drawMesh(const Texture* texture, const MeshPoint* points, int pointCount,
                             const int* indices, int indexCount, Rgba colour) {
-    if (colour.a == 0 || pointCount <= 0 || indexCount <= 0) {
+    if (colour.a == 0 || pointCount <= 0 || indexCount <= 0 || !finite(points, pointCount)) {
         return;
     }
     ++stats_.quads;

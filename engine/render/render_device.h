@@ -52,6 +52,8 @@ public:
     // Hands over what is still collected; the frame's counters are then final.
     void endFrame();
 
+    // A picture, fill or mesh with a coordinate that is not finite (NaN or an infinity) draws
+    // nothing.
     void drawQuad(const Texture& texture, const Quad& quad, Rgba colour);
     void fillQuad(const float x[4], const float y[4], Rgba colour);
     // A triangle mesh of one texture (or a plain fill when `texture` is null).

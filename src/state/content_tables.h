@@ -29,7 +29,10 @@ Row findRow(const std::vector<Row>& table, int kind) {
 // single precision and truncated, as the balance numbers were tuned with.
 int scaleEnemyHp(int hp, int levelId);
 
-// The player's upgrade levels, each 5 to 20.
+constexpr int kMinUpgradeLevel = 5;
+constexpr int kMaxUpgradeLevel = 20;
+
+// The player's upgrade levels, each kMinUpgradeLevel to kMaxUpgradeLevel.
 struct UpgradeLevels {
     int speed = 5;
     int armor = 5;

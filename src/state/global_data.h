@@ -176,8 +176,10 @@ private:
     static constexpr int kLevelCount = 16;
     static constexpr int kAirCounterKinds = 8;
     static constexpr int kGroundCounterPairs = 4;
+    static constexpr int kMaxLevelPoints = 3;
 
     static engine::SettingsStore& settings();
+    static int loadLevelPoints(engine::SettingsStore& store, int levelId);
     void loadUpgradeLevels();
     static void flushSettings(const char* what);
     void computeTotalScore();

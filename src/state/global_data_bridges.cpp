@@ -27,12 +27,16 @@ int planeIndexOf(const std::string& planeId) {
     return static_cast<int>(id) - 1;
 }
 
-// A cell that fails its check reads as -1; the level in memory is kept rather than flying (and
-// later saving) a negative level.
+// Upgrade levels run from 5 to 20. A cell that fails its check reads as -1, and an edited one
+// may hold any number, which the plane's stats would multiply: the level in memory is kept
+// rather than flying (and later saving) a level the game cannot have.
 void takeLevel(int& level, int stored, const char* what, const std::string& planeId) {
-    if (stored < 0) {
-        ENGINE_LOGW(kLogTag, "the %s level of plane \"%s\" is damaged in the save file; kept %d",
-                    what, planeId.c_str(), level);
+    if (stored < content_tables::kMinUpgradeLevel || stored > content_tables::kMaxUpgradeLevel) {
+        ENGINE_LOGW(kLogTag,
+                    "the %s level of plane \"%s\" in the save file is %d, outside %d to %d; "
+                    "kept %d",
+                    what, planeId.c_str(), stored, content_tables::kMinUpgradeLevel,
+                    content_tables::kMaxUpgradeLevel, level);
         return;
     }
     level = stored;
@@ -44,7 +48,11 @@ UserInfoBean* CGlobalData::shareUserInfo() {
     static UserInfoBean* const record = [] {
         auto* bean = new UserInfoBean();
         if (DBUtil::getUserInfoFromDB(bean) != 0) {
-            ENGINE_LOGW(kLogTag, "the save file holds no player record yet");
+            ENGINE_LOGW(kLogTag,
+                        bean->readFailed()
+                            ? "the player record cannot be read from the save file now; it is "
+                              "read again before anything is written to it"
+                            : "the save file holds no player record yet");
         }
         return bean;
     }();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 
 #include "engine/storage/settings_store.h"
@@ -8,7 +10,6 @@
 namespace {
 
 constexpr int kCountUpScoreStep = 100;
-constexpr int kMaxLevelPoints = 3;
 constexpr int kRateForFirstPoint = 70;  // each full 10 % above this earns a level point
 
 }  // namespace
@@ -21,7 +22,11 @@ int CGlobalData::getScoreByLevel(int levelId) const {
 }
 
 void CGlobalData::computeTotalScore() {
-    totalScore_ = std::accumulate(bestScores_.begin(), bestScores_.end(), 0);
+    // Each best score may be anything an int holds (the settings file is outside input), so
+    // the sum is taken wide and clamped.
+    const std::int64_t total =
+        std::accumulate(bestScores_.begin(), bestScores_.end(), std::int64_t{0});
+    totalScore_ = static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
 void CGlobalData::setRewardByLevel(int levelId) {
@@ -50,7 +55,9 @@ bool CGlobalData::convertRewardScore() {
         pendingRewardScore_ = 0;
     }
     if (pendingRewardPoints_ > 0) {
-        ++playerPoints_;
+        if (playerPoints_ < INT_MAX) {  // an edited settings file may already hold the most
+            ++playerPoints_;
+        }
         --pendingRewardPoints_;
     }
     return false;

@@ -44,6 +44,18 @@ void CGlobalData::flushSettings(const char* what) {
     }
 }
 
+// A level earns 0 to 3 points. The reward arithmetic multiplies the stored value, so one from an
+// edited file is brought into that range rather than overflowing it.
+int CGlobalData::loadLevelPoints(engine::SettingsStore& store, int levelId) {
+    const int points = store.getInt(keys::levelPoint(levelId));
+    if (points < 0 || points > kMaxLevelPoints) {
+        ENGINE_LOGW(kLogTag, "stored points %d of level %d are outside 0 to %d; clamped", points,
+                    levelId, kMaxLevelPoints);
+        return std::clamp(points, 0, kMaxLevelPoints);
+    }
+    return points;
+}
+
 void CGlobalData::initProData() {
     engine::SettingsStore& store = settings();
     store.setInt(keys::kPlayerPoint, 0);
@@ -78,7 +90,7 @@ void CGlobalData::loadProData() {
     playerPoints_ = store.getInt(keys::kPlayerPoint);
     loadUpgradeLevels();
     for (int levelId = 1; levelId <= kMissionCount; ++levelId) {
-        levelPoints_[levelId - 1] = store.getInt(keys::levelPoint(levelId));
+        levelPoints_[levelId - 1] = loadLevelPoints(store, levelId);
     }
     musicMuted_ = store.getBool(keys::kMusic);
     effectsMuted_ = store.getBool(keys::kFX);

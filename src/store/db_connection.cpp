@@ -23,7 +23,9 @@ int DBUtil::openDB(const std::string& path) {
         return -1;
     }
     result = sqlite3_open(path.c_str(), &pDB);
-    if (result != SQLITE_OK) {
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(pDB, kBusyTimeoutMs);
+    } else {
         ENGINE_LOGE("DBUtil", "cannot open the save file %s (code %d): %s", path.c_str(), result,
                     pDB ? sqlite3_errmsg(pDB) : "out of memory");
     }

@@ -77,11 +77,17 @@ int DBUtil::execSelect(const std::string& sql, DBRows& rows) {
     return run(sql, &rows);
 }
 
-DBRows selectFromStore(const std::string& sql) {
+DBRows selectFromStore(const std::string& sql, int* code) {
     DBRows rows;
     auto lock = DBUtil::lockStore();
     DBUtil::openOnFirstUse();
-    DBUtil::execSelect(sql, rows);
+    const int result = DBUtil::execSelect(sql, rows);
+    if (code) {
+        *code = result;
+    }
+    if (result != SQLITE_OK) {
+        rows.clear();  // a read that stopped half way is no read
+    }
     return rows;
 }
 

@@ -1,4 +1,6 @@
 // The player record: table "userInfo", one row of tagged cells with an empty row text.
+#include <sqlite3.h>
+
 #include "store/cell_text.h"
 #include "store/column_tags.h"
 #include "store/db_select.h"
@@ -39,8 +41,13 @@ int DBUtil::insertUserInfoToDB(int bloodVolume, int lifeValue, int goldValue, in
 }
 
 int DBUtil::getUserInfoFromDB(UserInfoBean* bean) {
-    DBRows rows = selectFromStore("select * from userInfo");
-    if (rows.empty() || bean == nullptr) {
+    int code = SQLITE_OK;
+    DBRows rows = selectFromStore("select * from userInfo", &code);
+    if (bean == nullptr) {
+        return 1;
+    }
+    bean->setReadFailed(code != SQLITE_OK);
+    if (rows.empty()) {
         return 1;
     }
     const DBRow& row = rows.front();

@@ -96,12 +96,16 @@ public:
     // ---- Database file, connection and lock (db_connection.cpp) ------------------------------
 
     static sqlite3* pDB;
+    // How long a statement waits for a lock that another process holds on the save file (a
+    // backup, a second copy of the game) before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 3000;
     // SQLite's code of the last open or statement.
     static int result;
     // SQLite's error text of the last failed statement.
     static std::string errMsg;
 
-    // -1 when a connection exists (nothing changes); otherwise SQLite's open code.
+    // -1 when a connection exists (nothing changes); otherwise SQLite's open code. The new
+    // connection waits out a lock for up to kBusyTimeoutMs.
     static int openDB(const std::string& path);
     // Closes and forgets the connection; 0.
     static int closeDB();
@@ -117,7 +121,9 @@ public:
 
     static int insertUserInfoToDB(int bloodVolume, int lifeValue, int goldValue, int dollarValue,
                                   int currentLevel, const std::string& currentPlan);
-    // 0 and the first row's cells copied into the bean; 1 when there is no row (bean untouched).
+    // 0 and the first row's cells copied into the bean; 1 when there is no row or the read
+    // failed (bean untouched). A failed read (busy, I/O error, a damaged page) also marks the
+    // bean as not read, so that it is read again before its next write.
     static int getUserInfoFromDB(UserInfoBean* bean);
     static int updataDBbloodVolume(int n);
     static int updataDBlifeValue(int n);

@@ -28,7 +28,9 @@ public:
     void setcurrentPlan(const std::string& cell) { currentPlan = cell; }
 
     // Store the new total (not a difference): 0 when done, 1 when the file refused it (the
-    // field keeps its old cell).
+    // field keeps its old cell). After a failed read the record is read again first, and a
+    // total computed while it could not be read is refused (1) unless the column turns out to
+    // hold what the bean held: a balance is never written over values the game never saw.
     int updatebloodVolume(int n);
     int updatelifeValue(int n);
     int updategoldValue(int n);
@@ -36,11 +38,21 @@ public:
     int updatecurrentLevel(int n);
     int updatecurrentPlan(const std::string& planId);
 
+    // Whether the last read of the record from the save file failed for a reason other than a
+    // missing row (busy, I/O error, a damaged page); set by DBUtil::getUserInfoFromDB.
+    bool readFailed() const { return readFailed_; }
+    void setReadFailed(bool failed);
+
 private:
+    // True when a write of `field` may go ahead (see the updates).
+    bool mayWrite(const std::string& field, const char* column);
+
     std::string bloodVolume;
     std::string lifeValue;
     std::string goldValue;
     std::string dollarValue;
     std::string currentLevel;
     std::string currentPlan;
+    bool readFailed_ = false;
+    bool refusalLogged_ = false;  // one log line for each spell of failed reads
 };

@@ -229,6 +229,26 @@ TEST_F(BattleCounters, LevelPointsFollowTheDestructionRate) {
     }
 }
 
+// The pending score counts ground units destroyed as well as air enemies, ten points each.
+TEST_F(BattleCounters, PendingRewardScoreCountsGroundKills) {
+    CGlobalData data;
+    data.resetLevelScore();
+    data.selecteLevel(4);
+    for (ARMY_KINDS kind : {ARMY_UNIT_1, ARMY_UNIT_6, ARMY_UNIT_8}) {
+        data.addArmyScore(kind);
+        data.addDesArmyScore(kind);
+    }
+    data.addAirScore(ENEMY_PLANE_3);
+    data.addDesAirScore(ENEMY_PLANE_3);
+    data.addAirScore(ENEMY_PLANE_3);
+    data.addDesAirScore(ENEMY_PLANE_3);
+    data.setLevelClear(true);
+    data.countCurLevelReward(4);
+    EXPECT_FALSE(data.convertRewardScore());
+    EXPECT_EQ(data.getCurScore(), 50);
+    EXPECT_EQ(data.getKillNumber(), 2);  // ground units are not kills
+}
+
 TEST_F(BattleCounters, CountUpOutsideTheMissionsEarnsNoPoints) {
     for (int levelId : {0, 16, 17}) {
         CGlobalData data;

@@ -96,6 +96,32 @@ TEST_F(ContentTables, PlaneUpgradesAreAppliedToTheRow) {
     }
 }
 
+// The six rows of the plane table, each adjusted by speed 6, armour 7, attack 8 and bonus 9.
+TEST_F(ContentTables, EveryPlaneRowIsTheTablesRowAdjustedByTheLevels) {
+    CGlobalData data;
+    data.selecteLevel(1);
+    data.setPlayerSpeed(6);
+    data.setPlayerArmor(7);
+    data.setPlayerAttack(8);
+    data.setPlayerBouns(9);
+    struct Row {
+        int speed, armor, attack;
+    };
+    const Row table[6] = {{750, 0, 5}, {752, 2, 6}, {751, 3, 8},
+                          {752, 5, 9}, {755, 5, 8}, {757, 6, 10}};
+    for (int kind = 0; kind < 6; ++kind) {
+        SCOPED_TRACE(kind);
+        const PLAYER_DATA row = data.getDataByKind(static_cast<PLAYER_KINDS>(kind));
+        EXPECT_EQ(row.kind, kind);
+        EXPECT_EQ(row.speed, table[kind].speed + 135);  // 6 x 22.5
+        EXPECT_EQ(row.armor, table[kind].armor + 7);
+        EXPECT_EQ(row.attack, table[kind].attack + 8);
+        EXPECT_EQ(row.bouns, 9);
+        EXPECT_EQ(row.hp, 60);
+        EXPECT_EQ(row.image, kind + 1);
+    }
+}
+
 TEST_F(ContentTables, PlaneHitPointsByLevelAndDifficulty) {
     CGlobalData data;
     struct Case {

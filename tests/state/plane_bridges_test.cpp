@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <string>
 
@@ -43,6 +44,21 @@ TEST_F(PlaneBridges, ADamagedLevelCellKeepsTheLevelInMemory) {
     DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
     CGlobalData data;
     expectLevels(data, {9, 5, 11, 12});
+}
+
+// An edited cell that passes its check may hold any number; the plane's stats multiply it.
+TEST_F(PlaneBridges, LevelsOutsideFiveToTwentyAreKeptOutOfTheArithmetic) {
+    createSave("2", {{5, 5, 5, 5}, {200874066, 4, 21, 20}});
+    CGlobalData data;
+    expectLevels(data, {5, 5, 5, 20});
+    data.selecteLevel(1);
+    EXPECT_EQ(data.getDataByKind(PLAYER_PLANE_1).speed, 862);  // 750 + 5 x 22.5
+
+    for (int stored : {0, INT_MIN, INT_MAX, 6}) {
+        ASSERT_EQ(CGlobalData::shareAllPlaneInfo()->beanAt(1)->updatespeed(stored), 0);
+        data.loadProData();
+        EXPECT_EQ(data.getPlayerSpeed(), stored == 6 ? 6 : 5) << stored;
+    }
 }
 
 TEST_F(PlaneBridges, ADamagedSettingsFileStartsFromTheDefaultsAndKeepsTheSave) {

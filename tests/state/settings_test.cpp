@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/storage/settings_store.h"
@@ -151,6 +152,54 @@ TEST_F(StoredSettings, EditedFractionsAreBroughtBackIntoRange) {
     EXPECT_EQ(next.getDifficultyVolume(), 0.0f);
     next.selecteLevel(1);
     EXPECT_EQ(next.getDataByKind(PLAYER_PLANE_1).hp, 60);
+}
+
+// Each stored best score may be any int; their total must not overflow.
+TEST_F(StoredSettings, TheTotalOfExtremeBestScoresIsClampedNotOverflowed) {
+    struct Case {
+        int first, second, total;
+    };
+    for (const Case& c : {Case{INT_MAX, 5, INT_MAX}, Case{INT_MIN, -1, INT_MIN},
+                          Case{INT_MAX, INT_MIN, -1}, Case{1000, 234, 1234}}) {
+        {
+            CGlobalData first;
+            store().setInt("Level01Score", c.first);
+            store().setInt("Level16Score", c.second);
+            store().flush();
+        }
+        restart();
+        CGlobalData next;
+        EXPECT_EQ(next.getTotalScore(), c.total) << c.first << " + " << c.second;
+        next.setRewardByLevel(2);  // computes the total again
+        EXPECT_EQ(next.getTotalScore(), c.total) << c.first << " + " << c.second;
+    }
+}
+
+// The reward count-up multiplies the stored level points and adds to the player's points.
+TEST_F(StoredSettings, EditedPointsCannotOverflowTheRewardCountUp) {
+    {
+        CGlobalData first;
+        store().setInt("Level05Point", INT_MIN);
+        store().setInt("Level06Point", 9);
+        store().setInt("PlayerPoint", INT_MAX);
+        store().flush();
+    }
+    restart();
+    CGlobalData next;
+    for (int levelId : {5, 6}) {
+        next.resetLevelScore();
+        for (int i = 0; i < 10; ++i) {
+            next.addAirScore(ENEMY_PLANE_1);
+            next.addDesAirScore(ENEMY_PLANE_1);
+        }
+        next.setLevelClear(true);
+        next.countCurLevelReward(levelId);  // 100 %: level 5 earns from 0 up to 3, level 6 none
+        next.convertAllRewardScore();
+        next.setRewardByLevel(levelId);
+    }
+    EXPECT_EQ(store().getInt("Level05Point"), 3);
+    EXPECT_EQ(store().getInt("Level06Point"), 3);
+    EXPECT_EQ(next.getPlayerPoint(), INT_MAX);
 }
 
 TEST_F(StoredSettings, ANegativeStoredProgressOpensTheFirstLevelOnly) {

@@ -2,15 +2,95 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "state/global_data.h"
-#include "state/wave_groups.h"
 #include "state_test_folder.h"
 
 namespace {
 
 using WaveSchedule = StateTestFolder;
+
+// The air groups as the game's design gives them: first and last spawn, members, kind, and the
+// route and start point of a single spawn (random groups draw theirs).
+constexpr int kRandom = -1;
+struct AirGroup {
+    float firstSpawn, lastSpawn;
+    int count, kind, attitude;
+    engine::Point start;
+};
+const AirGroup kAirGroups[58] = {
+    {4, 6, 5, 0, kRandom, {}},        {7, 9, 5, 0, kRandom, {}},
+    {10, 10, 1, 5, 16, {160, 800}},   {11, 12, 3, 1, kRandom, {}},
+    {13, 14, 3, 1, kRandom, {}},      {14, 14, 1, 6, 17, {530, 600}},
+    {15, 16.5, 4, 2, kRandom, {}},    {17.5, 19, 4, 2, kRandom, {}},
+    {20, 20, 1, 7, 19, {240, 900}},   {21, 23, 5, 3, kRandom, {}},
+    {24, 26, 5, 3, kRandom, {}},      {26, 26, 1, 4, 16, {320, 800}},
+    {27, 29, 5, 0, kRandom, {}},      {30, 32, 5, 0, kRandom, {}},
+    {33, 33, 1, 5, 16, {160, 800}},   {34, 35.5, 4, 1, kRandom, {}},
+    {36.5, 38, 4, 1, kRandom, {}},    {38, 38, 1, 6, 17, {530, 600}},
+    {39, 41, 5, 2, kRandom, {}},      {41, 41, 1, 7, 19, {240, 900}},
+    {42, 44, 5, 2, kRandom, {}},      {45, 45, 1, 4, 16, {160, 800}},
+    {46, 48, 5, 3, kRandom, {}},      {49, 51, 5, 3, kRandom, {}},
+    {52, 52, 1, 4, 16, {320, 800}},   {53, 54, 3, 1, kRandom, {}},
+    {55, 56, 3, 1, kRandom, {}},      {56, 56, 1, 5, 16, {320, 800}},
+    {57, 58.5, 4, 2, kRandom, {}},    {59.5, 61, 4, 2, kRandom, {}},
+    {61, 61, 1, 6, 17, {530, 600}},   {62, 64, 5, 0, kRandom, {}},
+    {65, 67, 5, 0, kRandom, {}},      {68, 68, 1, 4, 16, {160, 800}},
+    {69, 71, 5, 3, kRandom, {}},      {72, 74, 5, 3, kRandom, {}},
+    {75, 75, 1, 5, 16, {160, 800}},   {76, 78, 5, 2, kRandom, {}},
+    {79, 81, 5, 1, kRandom, {}},      {81, 81, 1, 5, 16, {320, 800}},
+    {82, 84, 5, 2, kRandom, {}},      {84, 84, 1, 6, 17, {530, 600}},
+    {85, 87, 5, 2, kRandom, {}},      {88, 89, 3, 1, kRandom, {}},
+    {89, 89, 1, 7, 19, {240, 900}},   {90, 91, 3, 1, kRandom, {}},
+    {92, 94, 5, 3, kRandom, {}},      {94, 94, 1, 4, 16, {320, 800}},
+    {95, 97, 5, 3, kRandom, {}},      {98, 100, 5, 1, kRandom, {}},
+    {100, 100, 1, 4, 16, {320, 800}}, {101, 103, 5, 2, kRandom, {}},
+    {103, 103, 1, 7, 19, {240, 900}}, {104, 106, 5, 3, kRandom, {}},
+    {107, 109, 5, 2, kRandom, {}},    {110, 112, 5, 2, kRandom, {}},
+    {113, 113, 1, 7, 19, {240, 900}}, {114, 116, 5, 3, kRandom, {}},
+};
+
+double unitDraw() {
+    return static_cast<double>(lrand48()) / 2147483648.0;
+}
+
+// The start point of a route, route 0 at its drawn x.
+engine::Point startOf(int attitude, double r) {
+    switch (attitude) {
+        case 0:
+            return {static_cast<float>(120 + 240 * r), 730};
+        case 1:
+            return {-100, 565};
+        case 2:
+            return {580, 565};
+        case 3:
+            return {0, 730};
+        case 4:
+            return {480, 730};
+        case 5:
+        case 7:
+            return {-100, 365};
+        case 6:
+        case 8:
+            return {580, 365};
+        case 9:
+        case 10:
+            return {240, 730};
+        case 11:
+            return {-100, 0};
+        case 12:
+            return {580, 0};
+        case 13:
+            return {580, 730};
+        case 14:
+            return {-100, 730};
+        default:
+            return {0, 0};
+    }
+}
 
 TEST_F(WaveSchedule, AirScheduleHasTheFixedShape) {
     CGlobalData data;
@@ -33,63 +113,41 @@ TEST_F(WaveSchedule, AirScheduleHasTheFixedShape) {
     EXPECT_EQ(perKind, expected);
 }
 
-TEST_F(WaveSchedule, GroupsShareTheirRouteAndSingleSpawnsKeepTheirTableValues) {
+// Every entry against the group table, with the draws replayed in table order: one for the
+// route of each random group, and one more for the x of route 0.
+TEST_F(WaveSchedule, AirEntriesFollowTheGroupTableAndItsDraws) {
     CGlobalData data;
-    for (long seed : {1L, 2L, 3L, 99L}) {
+    for (long seed : {1L, 2L, 3L, 99L, 2024L}) {
+        SCOPED_TRACE(seed);
         srand48(seed);
         const std::vector<FLY_DATA> air = data.getLevelPlaneData(7);
+        const long nextAfterBuild = lrand48();
+
+        srand48(seed);
         std::size_t at = 0;
-        for (const wave_groups::AirGroup& group : wave_groups::airGroups()) {
-            const FLY_DATA& first = air[at];
-            EXPECT_EQ(first.time, group.firstSpawn);
+        for (const AirGroup& group : kAirGroups) {
+            ASSERT_LE(at + group.count, air.size());
+            int attitude = group.attitude;
+            engine::Point start = group.start;
+            if (group.attitude == kRandom) {
+                attitude = static_cast<int>(unitDraw() * 15);
+                start = startOf(attitude, attitude == 0 ? unitDraw() : 0.0);
+            }
+            EXPECT_EQ(group.firstSpawn + 0.5f * (group.count - 1), group.lastSpawn);
             for (int member = 0; member < group.count; ++member) {
                 const FLY_DATA& entry = air[at + member];
-                EXPECT_EQ(entry.attitude, first.attitude);
-                EXPECT_EQ(entry.startPos, first.startPos);
-                EXPECT_EQ(entry.kind, group.kind);
+                SCOPED_TRACE("entry " + std::to_string(at + member));
                 EXPECT_EQ(entry.time, group.firstSpawn + 0.5f * member);
-            }
-            if (group.attitude == wave_groups::kRandomAttitude) {
-                EXPECT_GE(first.attitude, 0);
-                EXPECT_LE(first.attitude, 14);
-                if (first.attitude != 0) {
-                    EXPECT_EQ(first.startPos, CGlobalData::getPosByFlyAttitude(first.attitude));
-                }
+                EXPECT_EQ(entry.kind, group.kind);
+                EXPECT_EQ(entry.attitude, attitude);
+                EXPECT_FLOAT_EQ(entry.startPos.x, start.x);
+                EXPECT_EQ(entry.startPos.y, start.y);
             }
             at += group.count;
         }
+        EXPECT_EQ(at, air.size());
+        EXPECT_EQ(lrand48(), nextAfterBuild) << "the build made other draws than the table's";
     }
-
-    srand48(5);
-    const std::vector<FLY_DATA> air = data.getLevelPlaneData(1);
-    // The first helicopter, mine layer and kind-7 plane.
-    EXPECT_EQ(air[10].attitude, 16);
-    EXPECT_EQ(air[10].kind, 5);
-    EXPECT_EQ(air[10].startPos, (engine::Point{160.0f, 800.0f}));
-    EXPECT_EQ(air[10].time, 10.0f);
-    EXPECT_EQ(air[17].attitude, 17);
-    EXPECT_EQ(air[17].kind, 6);
-    EXPECT_EQ(air[17].startPos, (engine::Point{530.0f, 600.0f}));
-    EXPECT_EQ(air[17].time, 14.0f);
-    EXPECT_EQ(air[26].attitude, 19);
-    EXPECT_EQ(air[26].kind, 7);
-    EXPECT_EQ(air[26].startPos, (engine::Point{240.0f, 900.0f}));
-    EXPECT_EQ(air[26].time, 20.0f);
-}
-
-// Pins the draw order: one value per random group for the route, then one for the x of
-// route 0, in table order.
-TEST_F(WaveSchedule, SeededBuildGivesKnownRoutes) {
-    CGlobalData data;
-    srand48(1);
-    const std::vector<FLY_DATA> air = data.getLevelPlaneData(1);
-    EXPECT_EQ(air[0].attitude, 0);
-    EXPECT_FLOAT_EQ(air[0].startPos.x, 229.078186f);
-    EXPECT_EQ(air[0].startPos.y, 730.0f);
-    EXPECT_EQ(air[5].attitude, 12);
-    EXPECT_EQ(air[5].startPos, (engine::Point{580.0f, 0.0f}));
-    EXPECT_EQ(air[11].attitude, 5);
-    EXPECT_EQ(air[11].startPos, (engine::Point{-100.0f, 365.0f}));
 }
 
 TEST_F(WaveSchedule, TwoBuildsDifferOnlyInTheirDraws) {
@@ -127,6 +185,28 @@ TEST_F(WaveSchedule, GroundScheduleShape) {
     for (auto [a, b] : pairs) {
         EXPECT_EQ(ground[a].kind, ground[b].kind) << a;
     }
+}
+
+// One draw per group, kind = int(u x 8): all eight kinds, 7 included, come out.
+TEST_F(WaveSchedule, GroundKindsAreDrawnOncePerGroupFromAllEightKinds) {
+    CGlobalData data;
+    const int groupSizes[9] = {2, 2, 1, 1, 2, 2, 2, 2, 2};
+    std::set<int> seen;
+    for (long seed = 1; seed <= 40; ++seed) {
+        srand48(seed);
+        const std::vector<LAND_DATA> ground = data.getLevelLandData(2);
+        srand48(seed);
+        std::size_t at = 0;
+        for (int size : groupSizes) {
+            const int kind = static_cast<int>(unitDraw() * 8);
+            for (int unit = 0; unit < size; ++unit) {
+                ASSERT_LT(at, ground.size());
+                EXPECT_EQ(ground[at++].kind, kind) << "seed " << seed;
+            }
+            seen.insert(kind);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(WaveSchedule, LevelFourHasNoGroundUnitsButUsesTheSameDraws) {

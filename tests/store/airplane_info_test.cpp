@@ -41,23 +41,56 @@ TEST(PlaneListTest, BoundedAccessor) {
     EXPECT_EQ(list.beanAt(-1), nullptr);
 }
 
-TEST_F(AirplaneInfoTest, FirstRunPlanesLoadInOrder) {
-    createFirstRunTables();
+// Rows written as the file holds them, every column different, so that two columns swapped on
+// the way in would show; the level cells carry the plane's id as row text, as after an upgrade.
+TEST_F(AirplaneInfoTest, LoadTakesEachColumnIntoItsOwnField) {
+    DBUtil::openOnFirstUse();
+    ASSERT_EQ(DBUtil::execSql(schema::kCreateAirplaneInfo), 0);
+    struct Plane {
+        const char* id;
+        const char* usable;
+        const char* order;
+        const char* speed;
+        const char* defense;
+        const char* attack;
+        const char* special;
+    };
+    const Plane planes[] = {{"4", "1", "1", "6", "7", "8", "9"},
+                            {"2", "0", "0", "20", "19", "18", "17"}};
+    for (const Plane& p : planes) {
+        auto cell = [&](const char* value, const char* tag) {
+            return "'" + DBUtil::DES_EncryptionRowsColumns(KEY, value, p.id, tag) + "'";
+        };
+        ASSERT_EQ(DBUtil::execSql("insert into airplaneInfo values('" +
+                                  DBUtil::DES_Encryption(KEY, p.id) + "'," +
+                                  cell(p.usable, column_tag::kIsUserable) + ",'" + p.order + "'," +
+                                  cell(p.speed, column_tag::kSpeed) + "," +
+                                  cell(p.defense, column_tag::kDefense) + "," +
+                                  cell(p.attack, column_tag::kBulletAttack) + "," +
+                                  cell(p.special, column_tag::kSpecialWeaponAttack) + ")"),
+                  0);
+    }
     PlaneList list;
     DBUtil::getAllPlaneInfo(&list);
-    ASSERT_EQ(list.size(), 6u);
-    for (int index = 0; index < 6; ++index) {
-        SCOPED_TRACE(index);
+    ASSERT_EQ(list.size(), 2u);
+    for (int index = 0; index < 2; ++index) {
+        const Plane& expected = planes[1 - index];  // orderID order
         const AirplaneInfoBean* plane = list.beanAt(index);
-        ASSERT_NE(plane, nullptr);
-        EXPECT_EQ(plane->getPlaneID(), std::to_string(index + 1));
-        EXPECT_EQ(plane->getIsUserable(), index == 0 ? 1 : 0);
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(plane->getPlaneID(), expected.id);
+        EXPECT_EQ(plane->getIsUserable(), std::stoi(expected.usable));
         EXPECT_EQ(plane->getorderID(), index);
-        EXPECT_EQ(plane->getspeed(), 5);
-        EXPECT_EQ(plane->getdefense(), 5);
-        EXPECT_EQ(plane->getbulletAttack(), 5);
-        EXPECT_EQ(plane->getSpecialWeaponAttack(), 5);
+        EXPECT_EQ(plane->getspeed(), std::stoi(expected.speed));
+        EXPECT_EQ(plane->getdefense(), std::stoi(expected.defense));
+        EXPECT_EQ(plane->getbulletAttack(), std::stoi(expected.attack));
+        EXPECT_EQ(plane->getSpecialWeaponAttack(), std::stoi(expected.special));
     }
+    AirplaneInfoBean one;
+    ASSERT_EQ(DBUtil::getPlaneInfoByID("4", &one), 0);
+    EXPECT_EQ(one.getPlaneID(), "4");
+    EXPECT_EQ(one.getorderID(), 1);
+    EXPECT_EQ(one.getdefense(), 7);
+    EXPECT_EQ(one.getSpecialWeaponAttack(), 9);
 }
 
 TEST_F(AirplaneInfoTest, ListFollowsOrderIdNotInsertOrder) {

@@ -53,17 +53,33 @@ TEST_F(DatabaseTest, FailedOpenIsNotRetriedAndStatementsFail) {
     EXPECT_EQ(DBUtil::insertUserInfoToDB(1, 1, 1, 1, 1, "1"), 1);
 }
 
-TEST_F(DatabaseTest, CreateTextsMakeTheFourTables) {
+// The texts every save file was created with: existing files and the Java part rely on them.
+TEST_F(DatabaseTest, CreateTextsAreTheSaveFilesOwn) {
+    const std::pair<const char*, const char*> tables[] = {
+        {schema::kCreateProjectInfo,
+         "CREATE TABLE projectInfo(businessID TEXT NOT NULL DEFAULT ZUQ,packageID "
+         "TEXT,projectID TEXT NOT NULL DEFAULT 016,chargingID TEXT,DBVersion TEXT,isSend TEXT)"},
+        {schema::kCreateEveryDayInfo,
+         "CREATE TABLE everyDayInfo(gameDate TEXT PRIMARY KEY,deepestPageNum TEXT,maxCheckpoint "
+         "TEXT,openPageNum TEXT,gameTime TEXT,SimIsValid TEXT)"},
+        {schema::kCreateUserInfo,
+         "CREATE TABLE userInfo(bloodVolume TEXT,lifeValue TEXT,goldValue TEXT,dollarValue "
+         "TEXT,currentLevel TEXT,currentPlan TEXT)"},
+        {schema::kCreateAirplaneInfo,
+         "CREATE TABLE airplaneInfo(planeID TEXT PRIMARY KEY,isUserable TEXT,orderID TEXT,speed "
+         "TEXT,defense TEXT,bulletAttack TEXT,SpecialWeaponAttack TEXT)"},
+    };
     DBUtil::openOnFirstUse();
-    for (const char* create : {schema::kCreateProjectInfo, schema::kCreateEveryDayInfo,
-                               schema::kCreateUserInfo, schema::kCreateAirplaneInfo}) {
-        ASSERT_EQ(DBUtil::execSql(create), SQLITE_OK) << create;
+    for (const auto& [create, expected] : tables) {
+        EXPECT_STREQ(create, expected);
+        EXPECT_EQ(DBUtil::execSql(create), SQLITE_OK) << create;
     }
-    EXPECT_EQ(rawValue("select sql from sqlite_master where name='airplaneInfo'"),
-              schema::kCreateAirplaneInfo);
     // The schema's defaults as SQLite reads them: the bare word, and 016 as the number 16.
     ASSERT_EQ(DBUtil::execSql("insert into projectInfo (packageID) values('p')"), SQLITE_OK);
     EXPECT_EQ(rawValue("select businessID || '/' || projectID from projectInfo"), "ZUQ/16");
+    // A plane id is the key: a second row with the same id cell is refused.
+    ASSERT_EQ(DBUtil::execSql("insert into airplaneInfo (planeID) values('x')"), SQLITE_OK);
+    EXPECT_NE(DBUtil::execSql("insert into airplaneInfo (planeID) values('x')"), SQLITE_OK);
 }
 
 // The file is an ordinary SQLite file: the command-line tool reads it, and it holds cells only

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/file_utils.h"
+#include "store/init_db_config.h"
 #include "store/schema.h"
 
 void StoreTest::SetUp() {
@@ -27,12 +28,8 @@ void StoreTest::createFirstRunTables() {
     DBUtil::openOnFirstUse();
     ASSERT_EQ(DBUtil::execSql(schema::kCreateUserInfo), SQLITE_OK);
     ASSERT_EQ(DBUtil::execSql(schema::kCreateAirplaneInfo), SQLITE_OK);
-    ASSERT_EQ(DBUtil::insertUserInfoToDB(2, 2, 40, 1000, 1, "1"), 0);
-    for (int id = 1; id <= 6; ++id) {
-        ASSERT_EQ(
-            DBUtil::insertAirplaneInfoToDB(std::to_string(id), id == 1 ? 1 : 0, id - 1, 5, 5, 5, 5),
-            0);
-    }
+    ASSERT_EQ(DBUtil::initUserInfoFromStruct(userStruct), 0);
+    ASSERT_EQ(DBUtil::initPlaneInfoFromStruct(planeStruct), 0);
 }
 
 std::string StoreTest::savePath() const {

@@ -14,7 +14,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the player and plane tables with their first-run rows, as a fresh install has them.
+    // Creates the player and plane tables with the game's first-run rows, as a fresh install has
+    // them.
     void createFirstRunTables();
 
     // The save file's path in this test's folder.

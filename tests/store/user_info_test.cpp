@@ -21,16 +21,29 @@ TEST(UserInfoBeanTest, NewBeanReadsZeroAndEmpty) {
     EXPECT_EQ(bean.getcurrentPlan(), "");
 }
 
-TEST_F(UserInfoTest, FirstRunRowLoads) {
-    createFirstRunTables();
+// Each column's cell, tagged as its column, goes into its own field: six different values, so
+// that two columns swapped on the way in would show.
+TEST_F(UserInfoTest, LoadTakesEachColumnIntoItsOwnField) {
+    DBUtil::openOnFirstUse();
+    ASSERT_EQ(DBUtil::execSql(schema::kCreateUserInfo), 0);
+    auto cell = [](const char* value, const char* tag) {
+        return "'" + DBUtil::DES_EncryptionRowsColumns(KEY, value, "", tag) + "'";
+    };
+    ASSERT_EQ(DBUtil::execSql("insert into userInfo values(" + cell("3", column_tag::kBloodVolume) +
+                              "," + cell("4", column_tag::kLifeValue) + "," +
+                              cell("50", column_tag::kGoldValue) + "," +
+                              cell("600", column_tag::kDollarValue) + "," +
+                              cell("7", column_tag::kCurrentLevel) + "," +
+                              cell("5", column_tag::kCurrentPlan) + ")"),
+              0);
     UserInfoBean bean;
     ASSERT_EQ(DBUtil::getUserInfoFromDB(&bean), 0);
-    EXPECT_EQ(bean.getbloodVolume(), 2);
-    EXPECT_EQ(bean.getlifeValue(), 2);
-    EXPECT_EQ(bean.getgoldValue(), 40);
-    EXPECT_EQ(bean.getdollarValue(), 1000);
-    EXPECT_EQ(bean.getcurrentLevel(), 1);
-    EXPECT_EQ(bean.getcurrentPlan(), "1");
+    EXPECT_EQ(bean.getbloodVolume(), 3);
+    EXPECT_EQ(bean.getlifeValue(), 4);
+    EXPECT_EQ(bean.getgoldValue(), 50);
+    EXPECT_EQ(bean.getdollarValue(), 600);
+    EXPECT_EQ(bean.getcurrentLevel(), 7);
+    EXPECT_EQ(bean.getcurrentPlan(), "5");
 }
 
 TEST_F(UserInfoTest, InsertStatementText) {

@@ -130,15 +130,16 @@ def _ui():
     f += [("LeftArrow.png", (48, 64)), ("RightArrow.png", (48, 64))]
     for n in ("CN_TouchBack", "CN_GameMute", "CN_MoreGame"):
         f.append((n + ".png", (160, 52)))
-    for n in ("CN_HighScore", "CN_Help", "CN_Option"):
+    f.append(("CN_HighScore.png", (470, 660)))
+    for n in ("CN_Help", "CN_Option"):
         f.append((n + ".png", (440, 640)))
     f += [("Difficulty_bar.png", (300, 20)), ("CN_Back.png", (140, 52))]
     f += series("CN_Level%02d.png", range(1, 16), (300, 40))
     f += series("CN_Mission%02d.png", range(1, 17), (280, 280))
     for n in ("CN_StartGame", "CN_AdjustFighter", "CN_Save"):
         f.append((n + ".png", (160, 52)))
-    f += [("CN_ConfigBG.png", (440, 560)), ("Reduce.png", (40, 40)), ("Add.png", (40, 40))]
-    f += series("CN_Plane%02d.png", range(1, 7), (400, 110))
+    f += [("CN_ConfigBG.png", (440, 610)), ("Reduce.png", (40, 40)), ("Add.png", (40, 40))]
+    f += series("CN_Plane%02d.png", range(1, 7), (400, 88))
     return f
 
 

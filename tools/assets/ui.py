@@ -259,12 +259,14 @@ def gear_button(pressed):
 def plus_button(currency, pressed):
     w, h = 130, 52
 
+    # The screen writes the price centred 7 points right of the middle (up to four digits), so
+    # the plus and the currency keep to the left quarter.
     def icon(c, dy):
-        kit.text(c, "+", 22, h / 2 - 3 + dy, 30, stroke=2, stroke_fill=(90, 40, 0), shadow=False)
+        kit.text(c, "+", 15, h / 2 - 3 + dy, 26, stroke=2, stroke_fill=(90, 40, 0), shadow=False)
         if currency == "gold":
-            wd.coin(c, 50, h / 2 - 1 + dy, 11)
+            wd.coin(c, 35, h / 2 - 1 + dy, 10)
         else:
-            wd.dollar(c, 50, h / 2 - 1 + dy, 11)
+            wd.dollar(c, 35, h / 2 - 1 + dy, 10)
 
     return wd.button(w, h, None, ORANGE, pressed, icon=icon)
 
@@ -277,7 +279,8 @@ def upg_page_bg():
     for i, s in enumerate(["SPEED", "ARMOR", "ATTACK", "BONUS"]):
         y = 206 + i * 80
         kit.text(c, s, 40, y, 20, anchor="lm", fill=(220, 235, 255), stroke=2, stroke_fill=wd.INK)
-        c.paint(kit.rrect(w, h, 30, y + 14, w - 30, y + 60, 10), (255, 255, 255), 0.04)
+        # Behind the name and the level bar that the screen puts 28 points below it.
+        c.paint(kit.rrect(w, h, 30, y - 16, w - 30, y + 50, 10), (255, 255, 255), 0.04)
     return img(c)
 
 
@@ -405,13 +408,16 @@ def help_page(w, h):
 
 
 def high_score_page():
-    w, h = 440, 640
+    # The older main menu writes its scores at x = 335 of this page (seven digits, 105 points
+    # wide, from their left end) in rows from y = 455 (the total) and 330 down to 8 (levels 1 to
+    # 8), counted from the page's bottom.
+    w, h = 470, 660
     c = wd.panel(w, h, 22)
     page_title(c, "HIGH SCORES", w / 2, 44, 34)
-    rows = [("TOTAL", 640 - 455)] + [("LEVEL %d" % (i + 1), 640 - (330 - 46 * i)) for i in range(8)]
+    rows = [("TOTAL", h - 455)] + [("LEVEL %d" % (i + 1), h - (330 - 46 * i)) for i in range(8)]
     for label, y in rows:
-        c.paint(kit.rrect(w, h, 30, y - 18, w - 30, y + 18, 8), (255, 255, 255), 0.05)
-        kit.text(c, label, 320, y, 22, anchor="rm", fill=(225, 236, 255) if label != "TOTAL" else (255, 220, 110), stroke=2, stroke_fill=wd.INK)
+        c.paint(kit.rrect(w, h, 24, y - 17, w - 16, y + 17, 8), (255, 255, 255), 0.05)
+        kit.text(c, label, 322, y, 22, anchor="rm", fill=(225, 236, 255) if label != "TOTAL" else (255, 220, 110), stroke=2, stroke_fill=wd.INK)
     return img(c)
 
 
@@ -427,13 +433,20 @@ def old_options_page():
 
 
 def config_page():
-    w, h = 440, 560
+    # The older mission set-up stands this page with its top edge at y = 720 (design points from
+    # the bottom) and lays its figures and rows over it: the two totals at 587.2 and 548.8, the
+    # four attribute bars at 392, 312, 232 and 152.
+    w, h, top = 440, 610, 720
     c = wd.panel(w, h, 22)
     page_title(c, "FIGHTER SET-UP", w / 2, 40, 30)
-    for i, s in enumerate(["TOTAL", "FREE", "SPEED", "ARMOR", "ATTACK", "BONUS"]):
-        y = 110 + i * 62 + (20 if i >= 2 else 0)
-        kit.text(c, s, 40, y, 22, anchor="lm", fill=(255, 220, 110) if i < 2 else (225, 236, 255), stroke=2, stroke_fill=wd.INK)
-        c.paint(kit.rrect(w, h, 30, y - 22, w - 30, y + 22, 8), (255, 255, 255), 0.04)
+    for s, y in (("TOTAL", 587.2), ("FREE", 548.8)):
+        iy = top - y
+        c.paint(kit.rrect(w, h, 30, iy - 17, w - 30, iy + 17, 8), (255, 255, 255), 0.04)
+        kit.text(c, s, 40, iy, 22, anchor="lm", fill=(255, 220, 110), stroke=2, stroke_fill=wd.INK)
+    for s, y in zip(["SPEED", "ARMOR", "ATTACK", "BONUS"], (392, 312, 232, 152)):
+        iy = top - y
+        c.paint(kit.rrect(w, h, 30, iy - 52, w - 30, iy + 26, 8), (255, 255, 255), 0.04)
+        kit.text(c, s, 40, iy - 34, 20, anchor="lm", fill=(225, 236, 255), stroke=2, stroke_fill=wd.INK)
     return img(c)
 
 
@@ -464,13 +477,15 @@ def mission_card(n):
 
 
 def plane_plate(n):
-    w, h = 400, 110
+    # Low enough that the older plane choice's column of six (1.1 plates apart, the first at 640)
+    # ends above its back button.
+    w, h = 400, 88
     c = Canvas(w, h)
     wd.plate(c, 1, 1, w - 1, h - 1, (56, 80, 124), radius=18)
-    c.paint(kit.circle(w, h, 75, h / 2, 44), (14, 20, 34), 0.6)
-    c.paint(kit.ring(w, h, 75, h / 2, 44, 2), PLANE_ACCENTS[n - 1], 0.9)
-    kit.text(c, PLANE_NAMES[n - 1], 150, h / 2 - 12, 34, anchor="lm", stroke=3, stroke_fill=wd.INK, gradient=((255, 255, 255), kit.lighter(PLANE_ACCENTS[n - 1], 0.35)))
-    kit.text(c, "FIGHTER %d" % n, 152, h / 2 + 22, 16, anchor="lm", fill=(190, 206, 230), stroke=2, stroke_fill=wd.INK)
+    c.paint(kit.circle(w, h, 75, h / 2, 36), (14, 20, 34), 0.6)
+    c.paint(kit.ring(w, h, 75, h / 2, 36, 2), PLANE_ACCENTS[n - 1], 0.9)
+    kit.text(c, PLANE_NAMES[n - 1], 150, h / 2 - 10, 30, anchor="lm", stroke=3, stroke_fill=wd.INK, gradient=((255, 255, 255), kit.lighter(PLANE_ACCENTS[n - 1], 0.35)))
+    kit.text(c, "FIGHTER %d" % n, 152, h / 2 + 19, 15, anchor="lm", fill=(190, 206, 230), stroke=2, stroke_fill=wd.INK)
     return img(c)
 
 

@@ -84,14 +84,17 @@ protected:
     }
     // An item whose drift, seen over one frame away from everything, goes right and up.
     CItemSprite* itemDriftingUpRight(ITEM_KINDS kind) {
-        for (;;) {
-            CItemSprite* item = addItem(kind, {240, 500});
+        CItemSprite* item = nullptr;
+        for (int tries = 0; tries < 100; ++tries) {
+            item = addItem(kind, {240, 500});
             step();
             if (item->position().x > 240 && item->position().y > 500) {
                 return item;
             }
             item->removeFromParent();
         }
+        ADD_FAILURE() << "no item drifted up and right";
+        return addItem(kind, {240, 500});
     }
     std::vector<CAssess*> popUps() const {
         std::vector<CAssess*> found;
@@ -134,21 +137,25 @@ TEST_F(ItemPickUp, DriftsDiagonallyAndBouncesOffTheSidesAndTheTopBar) {
 }
 
 TEST_F(ItemPickUp, ShrinksEveryTwoSecondsAndExpiresAfterTen) {
-    CItemSprite* item = addItem(ITEM_SHIELD_TAKEN, {100, 600});
-    engine::RefPtr<CItemSprite> held = item;
-    const float scales[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
-    for (float scale : scales) {
-        step();
+    engine::RefPtr<CItemSprite> item = addItem(ITEM_SHIELD_TAKEN, {100, 600});
+    // Kept away from the plane, frame after frame, while it waits out its ten seconds.
+    auto stepAway = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            item->setPosition(100, 600);
+            step();
+        }
+    };
+    // Its first update comes with the first frame: scales at 0, 2, 4, 6 and 8 s.
+    for (float scale : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f}) {
+        stepAway(1);
         EXPECT_FLOAT_EQ(item->scale(), scale);
-        step(119);
+        stepAway(scale > 0.65f ? 119 : 118);
     }
-    // Keep it away from the plane while it waits out its ten seconds.
-    while (item->isVisible()) {
-        item->setPosition(100, 600);
-        step();
-    }
+    EXPECT_TRUE(item->isVisible());  // 599 frames
+    stepAway(1);
+    EXPECT_FALSE(item->isVisible());
     EXPECT_EQ(item->parent(), layer_.get());
-    step();
+    stepAway(1);
     EXPECT_EQ(item->parent(), nullptr);
     EXPECT_FALSE(plane_->isShieldTaken());
 }

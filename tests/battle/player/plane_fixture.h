@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,25 +11,22 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/base/ref_ptr.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
-#include "engine/storage/settings_store.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/plane_list.h"
 #include "store/user_info_bean.h"
-#include "vorlenk/build_config.h"
+#include "support/game_fixture.h"
 
 namespace plane_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// What a node added to the battle looked like at the moment it was added.
+// What a node added to the battle looked like at the moment it was added. The record holds the
+// node, so that a bullet that has left the battle can still be asked about.
 struct Added {
-    engine::Node* node;
+    engine::RefPtr<engine::Node> node;
     int tag;
     int zOrder;
     engine::Point position;
@@ -57,25 +52,16 @@ public:
     std::vector<Added> added;
 };
 
-// A fresh data folder with a first-run save file and settings, the battle's sheets in the frame
-// cache, a seeded random generator, and a running scene holding a recording battle node.
-class PlaneTest : public ::testing::Test {
+// The game fixture's fresh install with the save file's player record and planes loaded as the
+// main menu loads them, the battle's sheets in the frame cache, a recording sound backend, and
+// a running scene holding a recording battle node.
+class PlaneTest : public GameFixture {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlenk-plane-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        engine::FileUtils::setWritablePath(folder_);
-        engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
-        engine::SettingsStore::resetShared();
-        DBUtil::closeDB();
-        DBPATH.clear();
-        ASSERT_EQ(DBUtil::initDB(), 0);
+        GameFixture::SetUp();
         DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
         DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
         loadSheets();
-        srand48(7);
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         audio_ = backend.get();
         engine::AudioEngine::shared().installBackend(std::move(backend));
@@ -87,22 +73,15 @@ protected:
         data_->setGravityControl(false);
         data_->setIsWingman(false);
 
-        engine::Director::shared().reset();
         scene_ = engine::Scene::create();
         battle_ = RecordingBattle::create();
         scene_->addChild(battle_.get());
-        engine::Director::shared().runWithScene(scene_);
-        step();
+        runScene(scene_);
     }
 
     void TearDown() override {
-        engine::Director::shared().reset();
         battle_ = nullptr;
-        DBUtil::closeDB();
-        DBPATH.clear();
-        engine::SettingsStore::resetShared();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        GameFixture::TearDown();
     }
 
     static void loadSheets() {
@@ -113,10 +92,10 @@ protected:
         }
     }
 
-    void step(int frames = 1, float dt = kFrame) {
+    static void step(int frames = 1, float dt = kFrame) {
         engine::Director::shared().stepFrames(frames, dt);
     }
-    void seconds(float s) { step(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void seconds(float s) { advanceSeconds(s); }
 
     // A plane of the kind, added to the battle the way the battle layer adds it.
     CPlayerSprite* addPlane(PLAYER_KINDS kind = PLAYER_PLANE_1) {
@@ -175,7 +154,6 @@ protected:
         return found;
     }
 
-    std::string folder_;
     engine::RecordingAudioBackend* audio_ = nullptr;
     CGlobalData* data_ = nullptr;
     engine::Scene* scene_ = nullptr;

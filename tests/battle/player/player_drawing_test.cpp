@@ -35,7 +35,7 @@ TEST_F(PlayerDrawing, ThePlaneItsShieldWingmenAndShotsAreVisible) {
     for (const Added& added : battle_->added) {
         added.node->removeFromParent();
     }
-    step(4);
+    step(14);
     CItemSprite* item = CItemSprite::createItem(ITEM_FIRE_BALL);
     item->setPosition(380, 600);
     battle_->addChild(item, 42);

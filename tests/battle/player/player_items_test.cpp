@@ -27,7 +27,7 @@ protected:
     int shotsOfType(int type) const {
         int count = 0;
         for (const Added& added : addedWithTag(combat_tag::kPlayerBullet)) {
-            if (static_cast<CBullet*>(added.node)->getKind() == type) {
+            if (static_cast<CBullet*>(added.node.get())->getKind() == type) {
                 ++count;
             }
         }
@@ -170,11 +170,12 @@ TEST_F(ItemGuns, EachGunFiresOnItsFirstFrameAndKeepsItsRhythm) {
         int type;
         int interval;  // frames
         int perShot;
+        int damage;  // at bonus level 5
     } cases[] = {
-        {ITEM_FIRE_BALL, 4, 24, 1},
-        {ITEM_SUPER_GUN, 6, 3, 1},
-        {ITEM_WING_MAN, 0, 13, 2},
-        {ITEM_SIDE_BULLET, 0, 13, 2},
+        {ITEM_FIRE_BALL, 4, 24, 1, 25},
+        {ITEM_SUPER_GUN, 6, 3, 1, 12},
+        {ITEM_WING_MAN, 0, 13, 2, 37},
+        {ITEM_SIDE_BULLET, 0, 13, 2, 125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -185,6 +186,12 @@ TEST_F(ItemGuns, EachGunFiresOnItsFirstFrameAndKeepsItsRhythm) {
         EXPECT_EQ(frames[0], 1);
         EXPECT_EQ(frames[1] - frames[0], c.interval);
         EXPECT_EQ(shotsOfType(c.type), static_cast<int>(frames.size()) * c.perShot);
+        for (const Added& added : addedWithTag(combat_tag::kPlayerBullet)) {
+            const BULLET_DATA& data = static_cast<CBullet*>(added.node.get())->getData();
+            if (data.type == c.type) {
+                EXPECT_EQ(data.damage, c.damage);
+            }
+        }
         plane->removeFromParent();
     }
 }
@@ -195,7 +202,7 @@ TEST_F(ItemGuns, SideGunsShootLeftAndRightAndTheSuperGunSweeps) {
     step(30);  // ten shots: one full sweep
     std::vector<float> xs;
     for (const Added& added : addedWithTag(combat_tag::kPlayerBullet)) {
-        if (static_cast<CBullet*>(added.node)->getKind() == 6) {
+        if (static_cast<CBullet*>(added.node.get())->getKind() == 6) {
             xs.push_back(added.position.x - 240);
         }
     }
@@ -237,7 +244,7 @@ TEST_F(PlayerItems, ADestroyedPlaneDropsItsItemsAndFirePower) {
     plane->underAttack(500);
     std::vector<int> dropped;
     for (const Added& added : battle_->added) {
-        if (auto* item = dynamic_cast<CItemSprite*>(added.node)) {
+        if (auto* item = dynamic_cast<CItemSprite*>(added.node.get())) {
             dropped.push_back(item->getKind());
             EXPECT_EQ(added.zOrder, 42);
             EXPECT_EQ(added.position, plane->position());
@@ -255,16 +262,14 @@ TEST_F(PlayerItems, TwoExpiriesInOneFrameAreErasedOverTwoFrames) {
         CPlayerSprite* plane = hurtablePlane();
         plane->addItem(ITEM_FIRE_BALL);
         plane->addItem(ITEM_SUPER_GUN);
-        while (plane->isExistItem(ITEM_FIRE_BALL)) {
-            step();
-        }
+        ASSERT_TRUE(advanceUntil(11.0f, [&] { return !plane->isExistItem(ITEM_FIRE_BALL); }));
         EXPECT_FALSE(plane->isExistItem(ITEM_SUPER_GUN));
         step(framesAfter);
         battle_->added.clear();
         plane->underAttack(500);
         size_t drops = 0;
         for (const Added& added : battle_->added) {
-            drops += dynamic_cast<CItemSprite*>(added.node) != nullptr;
+            drops += dynamic_cast<CItemSprite*>(added.node.get()) != nullptr;
         }
         EXPECT_EQ(drops, framesAfter == 0 ? 2u : 1u);
         plane->removeFromParent();

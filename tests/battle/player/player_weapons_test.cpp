@@ -189,7 +189,8 @@ std::vector<int> volleyFrames(RecordingBattle& battle, int frames, float dt) {
 
 // Enters a plane and steps to its first frame of flight (activation runs before its update).
 void stepToActivation(CPlayerSprite* plane, float dt) {
-    while (plane->getCurState() == CPlayerSprite::kStateEntering) {
+    for (int frame = 0; frame < 120 && plane->getCurState() == CPlayerSprite::kStateEntering;
+         ++frame) {
         engine::Director::shared().step(dt);
     }
 }
@@ -244,7 +245,7 @@ TEST_F(PlayerWeapons, AVolleyLeavesFromThePlaneInBulletSizesWithOneFlash) {
     const engine::Point offsets[] = {{-0.25f, 0}, {0.25f, 0}, {-0.75f, -0.33f}, {0.75f, -0.33f}};
     for (size_t i = 0; i < bullets.size(); ++i) {
         EXPECT_EQ(bullets[i].zOrder, 40);
-        EXPECT_EQ(static_cast<CBullet*>(bullets[i].node)->getKind(), 0);
+        EXPECT_EQ(static_cast<CBullet*>(bullets[i].node.get())->getKind(), 0);
         EXPECT_FLOAT_EQ(bullets[i].position.x, 240 + offsets[i].x * bullets[i].size.width);
         EXPECT_FLOAT_EQ(bullets[i].position.y, 160 + offsets[i].y * bullets[i].size.height);
     }

@@ -1,30 +1,30 @@
-// Stand-ins for the classes other teams are still building, linked only into the plane's tests
-// until the real ones are on main: a bullet that keeps its motion type and picture and does not
-// move, and a battle layer that finds the plane by its tag.
-
-#include <cstdio>
+// A stand-in for the battle layer, linked only into the plane's tests while the real one is not
+// on main: it finds the plane among its children by its tag, and its lists of targets and
+// enemy bullets stay empty.
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
-
-CBullet* CBullet::createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind) {
-    auto* bullet = new CBullet();
-    char name[32];
-    std::snprintf(name, sizeof name, "Bullet_%02d_01.png", kind + 1);
-    bullet->initWithFrameName(name);
-    bullet->setTag(tag);
-    bullet->setUserValue(data.type);
-    bullet->autoRelease();
-    return bullet;
-}
-
-int CBullet::getKind() const {
-    return static_cast<int>(userValue());
-}
+#include "engine/base/ref_ptr.h"
 
 CGameLayer* g_GameLayer = nullptr;
+
+namespace {
+
+engine::ObjectArray<engine::Node>* noTargets() {
+    static engine::RefPtr<engine::ObjectArray<engine::Node>> list =
+        engine::ObjectArray<engine::Node>::create();
+    return list.get();
+}
+
+engine::ObjectArray<CBullet>* noEnemyBullets() {
+    static engine::RefPtr<engine::ObjectArray<CBullet>> list =
+        engine::ObjectArray<CBullet>::create();
+    return list.get();
+}
+
+}  // namespace
 
 CGameLayer* CGameLayer::create() {
     auto* layer = new CGameLayer();
@@ -34,4 +34,12 @@ CGameLayer* CGameLayer::create() {
 
 CPlayerSprite* CGameLayer::getPlayer() const {
     return static_cast<CPlayerSprite*>(childByTag(combat_tag::kPlayer));
+}
+
+engine::ObjectArray<engine::Node>* CGameLayer::targets() const {
+    return noTargets();
+}
+
+engine::ObjectArray<CBullet>* CGameLayer::enemyBullets() const {
+    return noEnemyBullets();
 }

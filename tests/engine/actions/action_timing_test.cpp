@@ -73,6 +73,23 @@ TEST_F(ActionTimingTest, SequencesRunInstantPartsAtOnceAndPartsBackToBack) {
     EXPECT_NEAR(frames.back() - 1, 54, 1) << "nine delays of 0.1 s";
 }
 
+TEST_F(ActionTimingTest, ALastCallBackRunsThoughTheFloatDurationsRoundBelowTheirSum) {
+    // 0.3f + 0.2f is not 0.5 exactly: the outer sequence splits its time at a ratio that may
+    // leave the nested one just short of its end, whatever the frame length.
+    for (float dt : {1.0f / 60.0f, 1.0f / 30.0f, 0.1f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(dt);
+        marks_.clear();
+        Node* node = runningNode();
+        node->runAction(Sequence::create(
+            {Delay::create(0.3f), Sequence::create({Delay::create(0.2f), mark("fired")})}));
+        for (int i = 0; i < 40; ++i) {
+            step(1, dt);
+        }
+        EXPECT_EQ(framesOf("fired").size(), 1u);
+        EXPECT_EQ(node->runningActionCount(), 0u);
+    }
+}
+
 TEST_F(ActionTimingTest, ASpawnLastsAsLongAsItsLongestPart) {
     // A boss entry: 3 s + 3 s + both at once (1 s and 2 s) + 0.5 s = 8.5 s.
     Node* boss = runningNode();

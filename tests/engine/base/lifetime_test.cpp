@@ -44,6 +44,27 @@ TEST_F(LifetimeTest, AFactoryResultLivesUntilTheDrainUnlessHeld) {
     EXPECT_EQ(alive_, 0);
 }
 
+// An object whose destructor hands out another auto-released object, as a node that leaves
+// a wreck behind does.
+class LeavesAWreck : public Object {
+public:
+    bool init(int* alive) {
+        alive_ = alive;
+        return true;
+    }
+    ~LeavesAWreck() override { createAutoReleased<Tracked>(true, alive_); }
+
+private:
+    int* alive_ = nullptr;
+};
+
+TEST_F(LifetimeTest, AnObjectAutoReleasedDuringADrainIsReleasedInTheSameDrain) {
+    ASSERT_NE(createAutoReleased<LeavesAWreck>(&alive_), nullptr);
+    AutoReleasePool::shared().drain();
+    EXPECT_EQ(alive_, 0);
+    EXPECT_EQ(AutoReleasePool::shared().size(), 0u);
+}
+
 TEST_F(LifetimeTest, AFailedInitialisationLeavesNothingBehind) {
     EXPECT_EQ(createAutoReleased<Tracked>(false, &alive_), nullptr);
     EXPECT_EQ(alive_, 0);

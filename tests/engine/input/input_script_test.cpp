@@ -36,16 +36,28 @@ TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
     EXPECT_EQ(events[4].value, Point(-0.5f, 0.25f));
     EXPECT_EQ(events.back().frame, 12);
     EXPECT_EQ(script.lastFrame(), 12);
+
+    ASSERT_TRUE(script.parse("2147483647 back\n"));
+    EXPECT_EQ(script.lastFrame(), InputScript::kMaxFrame);
 }
 
 TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
     const std::pair<const char*, int> cases[] = {
-        {"0 tap 1 2\n1 tap 1\n", 2}, {"x tap 1 2\n", 1},
-        {"-1 tap 1 2\n", 1},         {"1.5 back\n", 1},
-        {"# ok\n\n4 jump 1 2\n", 3}, {"0 back now\n", 1},
-        {"0 tap 1 two\n", 1},        {"0 tilt nan 0\n", 1},
-        {"0 tap 1 2 3\n", 1},        {"7\n", 1},
-        {"0 move 1e99 0\n", 1},      {"0 up 1 2\n0 TAP 1 2\n", 2},
+        {"0 tap 1 2\n1 tap 1\n", 2},
+        {"x tap 1 2\n", 1},
+        {"-1 tap 1 2\n", 1},
+        {"1.5 back\n", 1},
+        {"# ok\n\n4 jump 1 2\n", 3},
+        {"0 back now\n", 1},
+        {"0 tap 1 two\n", 1},
+        {"0 tilt nan 0\n", 1},
+        {"0 tap 1 2 3\n", 1},
+        {"7\n", 1},
+        {"0 move 1e99 0\n", 1},
+        {"0 up 1 2\n0 TAP 1 2\n", 2},
+        {"2147483648 back\n", 1},
+        {"0 back\n9223372036854775807 back\n", 2},
+        {"99999999999999999999 back\n", 1},
     };
     for (const auto& [text, line] : cases) {
         SCOPED_TRACE(text);

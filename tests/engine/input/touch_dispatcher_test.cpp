@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ref_ptr.h"
 #include "engine/support/engine_fixture.h"
 
 namespace engine {
@@ -130,6 +131,22 @@ TEST_F(TouchDispatcherTest, HiddenStoppedOrCoveredDelegatesTakeNoTouch) {
     tap();
     EXPECT_EQ(journal_.front(), "layer began");
     EXPECT_TRUE(TouchDispatcher::shared().isRegistered(confirm));
+}
+
+TEST_F(TouchDispatcherTest, AClaimerThatLeftTheSceneGetsNoMoveAndNoEnd) {
+    // A pop-up's button claims the finger, and the pop-up is taken off the screen (but kept,
+    // to be shown again) before the finger moves and lifts.
+    Node* popup = Node::create();
+    scene()->addChild(popup);
+    catcher("button", -128, true, true, popup);
+    RefPtr<Node> keep(popup);
+    director().injectTouchDown({100, 100});
+    step();
+    popup->removeFromParent();
+    director().injectTouchMove({110, 100});
+    director().injectTouchUp({120, 100});
+    step();
+    EXPECT_EQ(journal_, std::vector<std::string>{"button began"});
 }
 
 TEST_F(TouchDispatcherTest, TouchesArriveWhileThePauseHolds) {

@@ -210,6 +210,34 @@ TEST_P(RenderDeviceTest, SubmissionsFollowTextureChangesNotPictures) {
     EXPECT_EQ(screen->device().stats().submissions, 11);
 }
 
+// NaN gets past SDL's own range checks and makes it read outside the texture.
+TEST_P(RenderDeviceTest, GeometryThatIsNotFiniteDrawsNothing) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    screen->beginFrame();
+    for (float bad : {nan, inf, -inf}) {
+        Quad quad = rectangle(240, 400, 64, 64, 0);
+        quad.x[1] = bad;
+        screen->device().drawQuad(*texture, quad, Rgba{});
+        quad = rectangle(240, 400, 64, 64, 30);
+        quad.v[2] = bad;
+        screen->device().drawQuad(*texture, quad, Rgba{});
+        quad = rectangle(240, 400, 64, 64, 0);
+        quad.u[0] = bad;
+        screen->device().drawQuad(*texture, quad, Rgba{});
+        float fx[4] = {200, 280, 280, 200}, fy[4] = {360, 360, bad, 440};
+        screen->device().fillQuad(fx, fy, Rgba{});
+        const engine::MeshPoint mesh[3] = {
+            {200, 360, 0, 0}, {280, 360, 32, bad}, {240, 440, 0, 32}};
+        const int indices[3] = {0, 1, 2};
+        screen->device().drawMesh(texture.get(), mesh, 3, indices, 3, Rgba{});
+    }
+    screen->endFrame();
+    EXPECT_EQ(screen->device().stats().quads, 0);
+    EXPECT_EQ(screen->device().stats().rendererCalls, 0);
+    EXPECT_EQ(designPixel(screen->capture(), 240, 400), 0xff000000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, RenderDeviceTest,
                          ::testing::Values(RenderDevice::Path::Geometry,
                                            RenderDevice::Path::Copies),

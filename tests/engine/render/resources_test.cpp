@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "asset_folder.h"
 #include "engine/render/bitmap_font.h"
 #include "engine/render/exact_fit.h"
@@ -91,7 +93,8 @@ TEST(PropertyList, ReadsNestedValuesAndBraceTexts) {
     float a, b;
     EXPECT_TRUE(engine::parseBracePair("{-1.5, 2}", a, b));
     EXPECT_EQ(a, -1.5f);
-    for (const char* bad : {"", "{1}", "{1,2,3}", "{x,2}"}) {
+    // A frame's corners go to the renderer: an edited sheet's NaN or infinity is malformed.
+    for (const char* bad : {"", "{1}", "{1,2,3}", "{x,2}", "{nan,2}", "{1,inf}", "{1,-1e39}"}) {
         EXPECT_FALSE(engine::parseBracePair(bad, a, b)) << bad;
     }
     EXPECT_FALSE(engine::parsePropertyList("<plist><dict><key>a</key></dict>"));
@@ -247,6 +250,48 @@ TEST(BitmapFont, RejectsDescriptionsItCannotUse) {
         EXPECT_FALSE(engine::BitmapFont::parse(c.text, &error));
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
+}
+
+// An edited font must not carry NaN, an infinity or a code outside int into the layout.
+TEST(BitmapFont, RejectsNumbersThatAreNotFiniteAndCodesOutsideInt) {
+    const std::string head = "common lineHeight=20 base=16\npage id=0 file=\"a.png\"\n";
+    const std::string glyph = "char id=65 x=0 y=0 width=10 height=16 xadvance=11";
+    struct Case {
+        std::string line;
+        const char* why;
+    } cases[] = {
+        {"char id=65 x=0 y=0 width=nan height=16 xadvance=11", "malformed char on line 3"},
+        {"char id=65 x=0 y=0 width=10 height=inf xadvance=11", "malformed char"},
+        {"char id=65 x=-inf y=0 width=10 height=16 xadvance=11", "malformed char"},
+        {"char id=65 x=0 y=0 width=10 height=16 xadvance=1e39", "malformed char"},
+        {glyph + " xoffset=nan", "malformed char"},
+        {glyph + " yoffset=-inf", "malformed char"},
+        {"char id=3e9 x=0 y=0 width=10 height=16 xadvance=11", "malformed char"},
+        {"char id=2147483648 x=0 y=0 width=10 height=16 xadvance=11", "malformed char"},
+        {"char id=nan x=0 y=0 width=10 height=16 xadvance=11", "malformed char"},
+        {"kerning first=1e35 second=65 amount=-1", "malformed kerning on line 3"},
+        {"kerning first=65 second=inf amount=-1", "malformed kerning"},
+        {"kerning first=65 second=66 amount=nan", "malformed kerning"},
+        {"common lineHeight=nan", "common line without lineHeight"},
+        {"common lineHeight=20 base=inf", "malformed base"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        EXPECT_FALSE(engine::BitmapFont::parse(head + c.line + "\n", &error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+
+    // The extremes of int are codes like any other; a pair without all its numbers is left out.
+    auto font = engine::BitmapFont::parse(
+        head + "char id=-2147483648 x=0 y=0 width=1 height=1 xadvance=1\n" +
+        "char id=2147483647.9 x=1 y=0 width=1 height=1 xadvance=1\n" +
+        "kerning first=-2147483648 second=2147483647 amount=2\nkerning first=65 amount=3\n");
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->glyph(INT_MIN));
+    EXPECT_TRUE(font->glyph(INT_MAX));
+    EXPECT_EQ(font->kerning(INT_MIN, INT_MAX), 2);
+    EXPECT_EQ(font->kerning(65, 0), 0);
 }
 
 TEST_F(Resources, TtfNameWithoutAFileFallsBackToTheSystemFont) {

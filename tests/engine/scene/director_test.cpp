@@ -241,14 +241,25 @@ TEST_F(DirectorTest, EndRemovesEveryScene) {
     step();  // harmless
 }
 
-TEST_F(DirectorTest, WithoutARendererNothingIsDrawn) {
+// Headless runs and a closed window have no renderer: the frames still run, and a renderer
+// that was taken away is never called again.
+TEST_F(DirectorTest, FramesRunWithoutARendererAndAreDrawnOnlyWhileOneIsSet) {
+    JournalNode* node = nullptr;
+    director().replaceScene(journalScene("game", &node));
+    step(3);
+    const int updatesWithoutRenderer = count("game update");
+    EXPECT_EQ(updatesWithoutRenderer, 3);
+
     RecordingRenderer renderer;
-    step();
-    EXPECT_EQ(renderer.frames, 0);
     director().setFrameRenderer(&renderer);
     step(2);
     EXPECT_EQ(renderer.frames, 2);
-    EXPECT_EQ(renderer.scenes.back(), scene());
+    EXPECT_EQ(renderer.scenes, (std::vector<Scene*>{node->scene(), node->scene()}));
+
+    director().setFrameRenderer(nullptr);
+    step(2);
+    EXPECT_EQ(renderer.frames, 2);
+    EXPECT_EQ(count("game update"), updatesWithoutRenderer + 4);
 }
 
 }  // namespace

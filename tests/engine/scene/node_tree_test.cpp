@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/ref_ptr.h"
+#include "engine/render/screen.h"
+#include "engine/sprites/draw_context.h"
 #include "engine/support/engine_fixture.h"
 
 namespace engine {
@@ -102,8 +104,10 @@ TEST_F(NodeTreeTest, DrawingVisitsNegativeZFirstThenTheNodeThenTheRestAndSkipsHi
     hiddenParent->addChild(drawn(&order, "under hidden"));
     hiddenParent->setVisible(false);
     plane->addChild(hiddenParent, 3);
-    char unused = 0;
-    plane->visit(*reinterpret_cast<DrawContext*>(&unused), AffineTransform::identity());
+    std::unique_ptr<Screen> screen = Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    DrawContext context(screen->device());
+    plane->visit(context, AffineTransform::identity());
     EXPECT_EQ(order, (std::vector<std::string>{"flash", "plane", "frames", "shield"}));
 }
 
@@ -163,6 +167,23 @@ TEST_F(NodeTreeTest, EnterAndExitHooksMayAddAndRemoveSiblings) {
     EXPECT_EQ(layer->childCount(), 2u);
     EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "first exit"), 1);
     EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "second exit"), 1);
+}
+
+TEST_F(NodeTreeTest, AChildRemovedByASiblingsEnterHookIsNotEntered) {
+    // A boss that, as it enters, takes away the placeholder standing where it will appear.
+    Node* layer = Node::create();
+    JournalNode* boss = JournalNode::make(&journal_, "boss");
+    JournalNode* placeholder = JournalNode::make(&journal_, "placeholder");
+    layer->addChild(boss);
+    layer->addChild(placeholder);
+    RefPtr<Node> keep(placeholder);
+    boss->whenEntering = [placeholder](JournalNode* self) {
+        self->parent()->removeChild(placeholder, true);
+    };
+    scene()->addChild(layer);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"boss enter", "placeholder cleanup"}));
+    EXPECT_FALSE(placeholder->isRunning());
+    EXPECT_EQ(layer->childCount(), 1u);
 }
 
 TEST_F(NodeTreeTest, AChildAddedDuringItsParentsExitWalkLeavesWithIt) {

@@ -81,6 +81,14 @@ TEST_F(MenuTest, TapTable) {
          },
          {},
          false},
+        {"lifted off the item with no move between",
+         nullptr,
+         [&](MenuTest& t) {
+             t.down(onA);
+             t.up(offBoth);
+         },
+         {},
+         false},
         {"moved off and back",
          nullptr,
          [&](MenuTest& t) {

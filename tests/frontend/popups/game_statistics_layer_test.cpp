@@ -6,8 +6,8 @@
 #include <set>
 
 #include "battle/combat_tags.h"
-#include "frontend/popups/popup_fixture.h"
-#include "frontend/popups/stand_ins/front_stand_in.h"
+#include "frontend/main_view.h"
+#include "frontend/popups/screen_fixture.h"
 #include "frontend/upg_page.h"
 #include "state/settings_keys.h"
 
@@ -45,13 +45,7 @@ protected:
     }
     // The best score of the level as the settings file holds it.
     static int storedBestScore(int levelId) {
-        engine::SettingsStore::resetShared();
-        return engine::SettingsStore::shared().getInt(settings_keys::levelScore(levelId));
-    }
-    static int sceneLayerTag() {
-        engine::Scene* scene = director().runningScene();
-        return scene && !scene->children().empty() ? scene->children().front()->tag()
-                                                   : engine::Node::kNoTag;
+        return storedSettings().getInt(settings_keys::levelScore(levelId));
     }
 };
 
@@ -63,6 +57,10 @@ struct RewardCase {
     int bossesBeaten;
     int stars, gold, dollars;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RewardTable : public ResultPopup, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -115,6 +113,10 @@ struct ProgressCase {
     int unlockedAfter;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LevelProgress : public ResultPopup, public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(LevelProgress, AWinMakesTheNextLevelCurrentAndUnlocksItUpToTheLastMission) {
@@ -123,9 +125,7 @@ TEST_P(LevelProgress, AWinMakesTheNextLevelCurrentAndUnlocksItUpToTheLastMission
     open(c.win);
     EXPECT_EQ(data()->getCurLevelData().levelId, c.currentAfter);
     EXPECT_EQ(data()->getCurUnlockLevel(), c.unlockedAfter);
-    engine::SettingsStore::resetShared();
-    EXPECT_EQ(engine::SettingsStore::shared().getInt(settings_keys::planeLevelUnlock(0)),
-              c.unlockedAfter);
+    EXPECT_EQ(storedSettings().getInt(settings_keys::planeLevelUnlock(0)), c.unlockedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, LevelProgress,
@@ -143,6 +143,10 @@ struct ButtonsCase {
     const char* title;
     const char* nextLevelTitle;  // over the next-level button, or null
 };
+
+void PrintTo(const ButtonsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BottomButtons : public ResultPopup, public ::testing::WithParamInterface<ButtonsCase> {};
 
@@ -175,10 +179,14 @@ struct LeavingCase {
     int levelId;
     bool win;
     int button;
-    int sceneTag;  // the main menu's layer, or the battle's (no tag)
+    bool toBattle;  // else to the main menu
     int levelAfter;
     int clicks;
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LeavingButtons : public ResultPopup, public ::testing::WithParamInterface<LeavingCase> {};
 
@@ -190,12 +198,13 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
     EXPECT_EQ(storedBestScore(c.levelId), 500);  // recorded at once, in case the app dies here
     data()->addScore(200);  // the battle's reward count-up goes on under the pop-up
 
-    tap(popup, c.button);
-    step();
+    tapItem(popup, c.button);
+    advanceFrames();
 
     EXPECT_FALSE(director().isPaused());
-    EXPECT_EQ(sceneLayerTag(), c.sceneTag);
-    if (c.sceneTag == engine::Node::kNoTag) {
+    if (!c.toBattle) {
+        EXPECT_TRUE(showing<MainView>());
+    } else {
         EXPECT_NE(g_GameLayer, playedIn);
         EXPECT_EQ(director().runningScene()->children().front(), g_GameLayer);
     }
@@ -210,12 +219,11 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LeavingButtons,
-    ::testing::Values(LeavingCase{"CloseAfterAWin", 3, true, 20, kStandInMainMenuTag, 4, 0},
-                      LeavingCase{"NextLevel", 3, true, 22, engine::Node::kNoTag, 4, 1},
-                      LeavingCase{"ConfirmAfterTheLastMission", 15, true, 24, kStandInMainMenuTag,
-                                  16, 0},
-                      LeavingCase{"RestartAfterALoss", 3, false, 21, engine::Node::kNoTag, 3, 1},
-                      LeavingCase{"CloseAfterALoss", 3, false, 20, kStandInMainMenuTag, 3, 0}),
+    ::testing::Values(LeavingCase{"CloseAfterAWin", 3, true, 20, false, 4, 0},
+                      LeavingCase{"NextLevel", 3, true, 22, true, 4, 1},
+                      LeavingCase{"ConfirmAfterTheLastMission", 15, true, 24, false, 16, 0},
+                      LeavingCase{"RestartAfterALoss", 3, false, 21, true, 3, 1},
+                      LeavingCase{"CloseAfterALoss", 3, false, 20, false, 3, 0}),
     CaseName());
 
 TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
@@ -227,16 +235,15 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     engine::Scene* battleScene = director().runningScene();
     m_type = 0;
 
-    tap(popup, GameStatisticsLayer::kUpgradeTag);
-    step();
+    tapItem(popup, GameStatisticsLayer::kUpgradeTag);
+    advanceFrames();
     EXPECT_EQ(m_type, 1);
     EXPECT_EQ(director().sceneStackDepth(), 2u);
-    EXPECT_EQ(sceneLayerTag(), kStandInUpgradeTag);
+    EXPECT_TRUE(showing<UpgPage>());
     EXPECT_TRUE(director().isPaused());
-    EXPECT_EQ(clicks(), 0);
 
-    director().popScene();
-    step();
+    tapOn(buttonsShowing(runningScene(), "upgPage_confirmBtn.png").front());
+    advanceFrames();
     EXPECT_EQ(director().runningScene(), battleScene);
     EXPECT_EQ(battle_->childByTag(combat_tag::kResultLayer), popup);
     EXPECT_TRUE(director().isPaused());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 #include "frontend/popups/stand_ins/battle_stand_in.h"
 
 namespace {
@@ -44,15 +44,15 @@ protected:
 TEST_F(PrestartPopup, ABoostIsPaidWhenChosenAndRefundedWhenDropped) {
     PrestartLayer* popup = open(3, 5000);
 
-    tap(popup, kBomb);
+    tapItem(popup, kBomb);
     EXPECT_TRUE(chosen(popup, kBomb));
     EXPECT_EQ(dollars(), 2000);
 
-    tap(popup, kInvincible);  // 4000 is more than is left
+    tapItem(popup, kInvincible);  // 4000 is more than is left
     EXPECT_FALSE(chosen(popup, kInvincible));
     EXPECT_EQ(dollars(), 2000);
 
-    tap(popup, kBomb);
+    tapItem(popup, kBomb);
     EXPECT_FALSE(chosen(popup, kBomb));
     EXPECT_EQ(dollars(), 5000);
     EXPECT_EQ(clicks(), 3);  // the refused tap clicks too
@@ -62,11 +62,11 @@ TEST_F(PrestartPopup, AnyNumberOfTogglesEndsWhereItStarted) {
     PrestartLayer* popup = open(3, 13000);
     for (int round = 0; round < 3; ++round) {
         for (int index : {kBomb, kBlood, kWingman, kInvincible}) {
-            tap(popup, index);
+            tapItem(popup, index);
         }
         EXPECT_EQ(dollars(), 0);
         for (int index : {kWingman, kInvincible, kBomb, kBlood}) {
-            tap(popup, index);
+            tapItem(popup, index);
         }
         EXPECT_EQ(dollars(), 13000);
     }
@@ -75,10 +75,10 @@ TEST_F(PrestartPopup, AnyNumberOfTogglesEndsWhereItStarted) {
 TEST_F(PrestartPopup, StartResumesStoresTheBoostsThenHandsOverAndLeaves) {
     PrestartLayer* popup = open(3, 9000);
     data()->setUseInvincible(true);  // left from an earlier battle: the start overwrites it
-    tap(popup, kBlood);
-    tap(popup, kWingman);
+    tapItem(popup, kBlood);
+    tapItem(popup, kWingman);
 
-    tap(popup, PrestartLayer::kStartTag);
+    tapItem(popup, PrestartLayer::kStartTag);
 
     ASSERT_EQ(StandInBattle::prestartCloses.size(), 1u);
     const StandInBattle::PrestartClose& close = StandInBattle::prestartCloses.front();
@@ -108,7 +108,7 @@ TEST_F(PrestartPopup, TheEndlessLevelOffersThreeBoostsOnAShorterPanelAndKeepsInv
     engine::Node* panel = spritesShowing(popup, "PopBg.png").front()->parent();
     EXPECT_EQ(panel->contentSize(), (engine::Size{450, 350}));
 
-    tap(popup, PrestartLayer::kStartTag);
+    tapItem(popup, PrestartLayer::kStartTag);
     data()->selecteLevel(15);  // the stored flag reads through outside the endless level
     EXPECT_TRUE(data()->isUseInvincible());
 }
@@ -128,13 +128,13 @@ TEST_F(PrestartPopup, AMissionOffersFourBoostsTopToBottomOnTheFullPanel) {
 
 TEST_F(PrestartPopup, ARefusedBalanceChangesNoChoice) {
     PrestartLayer* popup = open(3, 8000);
-    tap(popup, kBomb);
+    tapItem(popup, kBomb);
     refuseRecordUpdates();
     engine::testing::LogCapture log;
 
-    tap(popup, kBomb);  // the refund is refused: the boost stays bought
+    tapItem(popup, kBomb);  // the refund is refused: the boost stays bought
     EXPECT_TRUE(chosen(popup, kBomb));
-    tap(popup, kWingman);  // the payment is refused: no free boost
+    tapItem(popup, kWingman);  // the payment is refused: no free boost
     EXPECT_FALSE(chosen(popup, kWingman));
 
     EXPECT_EQ(dollars(), 5000);

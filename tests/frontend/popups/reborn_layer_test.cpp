@@ -4,7 +4,7 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
-#include "frontend/popups/popup_fixture.h"
+#include "frontend/popups/screen_fixture.h"
 #include "frontend/popups/stand_ins/battle_stand_in.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
     RebornLayer* popup = open(100);
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{true});
     EXPECT_EQ(user()->getgoldValue(), 0);
@@ -36,7 +36,7 @@ TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
 
 TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
     RebornLayer* popup = open(99);
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
     EXPECT_EQ(storedRecord().getgoldValue(), 99);
@@ -48,7 +48,7 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
     RebornLayer* popup = open(500);
     refuseRecordUpdates();
     engine::testing::LogCapture log;
-    tap(popup, RebornLayer::kReviveTag);
+    tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
     EXPECT_EQ(user()->getgoldValue(), 500);
@@ -58,7 +58,7 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
 
 TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
     RebornLayer* popup = open(1000);
-    tap(popup, RebornLayer::kCloseTag);
+    tapItem(popup, RebornLayer::kCloseTag);
 
     EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{false});
     EXPECT_EQ(offer(), nullptr);

@@ -20,6 +20,27 @@ TEST(ReplyRulesTest, OnlyAVerdictBeginningWithTrueAcknowledges) {
     EXPECT_FALSE(upload::verdictAcknowledges(std::string("tr\0ue", 5)));
 }
 
+TEST(ReplyRulesTest, TheRepliesOwnTypeDecidesWhatIsRecorded) {
+    using upload::ReplyRecord;
+    const std::pair<std::string, ReplyRecord> cases[] = {
+        {"001#true", ReplyRecord::InstallSent},
+        {"1#truex#more", ReplyRecord::InstallSent},
+        {"003#true", ReplyRecord::DaySent},
+        {"3#true\n", ReplyRecord::DaySent},
+        {"003#false", ReplyRecord::Nothing},
+        {"002#true", ReplyRecord::Nothing},
+        {"#true", ReplyRecord::Nothing},
+        {"001", ReplyRecord::Nothing},
+        {"001true", ReplyRecord::Nothing},
+        {"99999999999#true", ReplyRecord::Nothing},
+        {std::string("001#tr\0ue", 9), ReplyRecord::Nothing},
+        {"", ReplyRecord::Nothing},
+    };
+    for (const auto& [reply, record] : cases) {
+        EXPECT_EQ(upload::replyRecord(reply.data(), reply.size()), record) << reply;
+    }
+}
+
 TEST(ReplyRulesTest, IntegersAreReadLikeAtoiWithoutOverflow) {
     const struct {
         const char* text;

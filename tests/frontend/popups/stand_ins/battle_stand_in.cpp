@@ -18,6 +18,18 @@ CGameLayer* CGameLayer::create() {
     return layer;
 }
 
+// The main menu clears the battle's pointer and lets the screen sleep; nothing else is asked.
+void CGameLayer::releaseWakeScreenLock() {}
+CPlayerSprite* CGameLayer::getPlayer() const {
+    return nullptr;
+}
+engine::ObjectArray<engine::Node>* CGameLayer::targets() const {
+    return nullptr;
+}
+engine::ObjectArray<CBullet>* CGameLayer::enemyBullets() const {
+    return nullptr;
+}
+
 bool CGameLayer::isGameStarted() const {
     return StandInBattle::gameStarted;
 }

@@ -1,0 +1,147 @@
+// The main menu's construction, its top bar and its touch hooks. The showcase, the pages, the
+// exit confirmation and the weapon demo live in the other main_view_*.cpp files.
+#include "frontend/main_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/game_layer.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/sprites/labels.h"
+#include "engine/sprites/sprite.h"
+#include "frontend/global.h"
+#include "frontend/main_ui_scene.h"
+#include "frontend/music.h"
+#include "frontend/plane_showcase_tables.h"
+#include "frontend/screen_parts.h"
+#include "state/global_data.h"
+#include "store/db_util.h"
+#include "store/plane_list.h"
+#include "store/user_info_bean.h"
+
+namespace {
+
+constexpr int kMainMenuTag = 1000;
+constexpr int kTopBarZ = 112;
+
+}  // namespace
+
+MainView* MainView::mMainView = nullptr;
+int MainView::curSelectAircraftIndex = 1;
+
+engine::Scene* CMainUIScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (MainView* menu = MainView::create()) {
+        scene->addChild(menu, 0, kMainMenuTag);
+    } else {
+        ENGINE_LOGE("MainView", "the main menu could not be built");
+    }
+    return scene;
+}
+
+MainView* MainView::create() {
+    return engine::createAutoReleased<MainView>();
+}
+
+int MainView::planeCount() {
+    const auto size = static_cast<int>(CGlobalData::shareAllPlaneInfo()->size());
+    return std::min(size, kShowcasePlanes);
+}
+
+bool MainView::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    engine::SpriteFrameCache::shared().addSpriteFrames("mainView/MainView.plist",
+                                                       "mainView/MainView.png");
+    mMainView = this;
+    if (g_GameLayer != nullptr) {
+        g_GameLayer = nullptr;  // no battle layer exists any more
+    }
+    DBUtil::initEveryDayStaticstic();
+    CGameLayer::releaseWakeScreenLock();
+    Music::playMainUIBgMusic();
+    demoLevel = 0;
+    demoClock = 0.0f;
+    demoBullets = engine::ObjectArray<engine::Node>::create();
+
+    // The player's record and the plane list first: the game state's first construction (in
+    // addSetPage) reads the current plane from them.
+    DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
+    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
+    const std::string storedPlane = CGlobalData::shareUserInfo()->getcurrentPlan();
+    curSelectAircraftIndex =
+        std::clamp(std::atoi(storedPlane.c_str()), 1, std::max(1, planeCount()));
+    if (planeCount() == 0) {
+        ENGINE_LOGW("MainView", "the save file holds no planes; the showcase stays empty");
+    }
+
+    engine::Sprite* background = engine::Sprite::createWithFile("MainBG.jpg");
+    background->setAnchor(engine::Point{0.5f, 0.5f});
+    background->setPosition(background->contentSize().width / 2,
+                            background->contentSize().height / 2);
+    addChild(background, 0);
+
+    addTop();
+    addCenter();
+    addSelectAircraftBtn();
+    addBottom();
+    addSetPage();
+    addHelpPage();
+    addUpgradePage();
+    addChallengeTip();
+    addPlaneNameAndChargNum();
+    addPlaneAtt();
+    addMoreBtn();
+
+    registerForTouches(0, false);
+    scheduleOnce(&MainView::startShoot, 1.0f);
+    schedule(&MainView::updatelevel, 1.0f);
+    setBackKeyEnabled(true);
+    DBUtil::updateDeepestPageNum(1);
+    return true;
+}
+
+void MainView::addTop() {
+    const screen_parts::BalanceCounters counters = screen_parts::addBalanceBars(this, kTopBarZ);
+    goldLabel = counters.gold;
+    dollarLabel = counters.dollars;
+}
+
+void MainView::updateTop() {
+    UserInfoBean* user = CGlobalData::shareUserInfo();
+    goldLabel->setString(std::to_string(user->getgoldValue()));
+    ENGINE_LOGI("JNIMsg", "updateTop:%d,%d", user->getgoldValue(), user->getdollarValue());
+    dollarLabel->setString(std::to_string(user->getdollarValue()));
+}
+
+bool MainView::onTouchBegan(const engine::Touch& touch) {
+    (void)touch;
+    return true;
+}
+
+void MainView::onTouchMoved(const engine::Touch& touch) {
+    (void)touch;
+}
+
+void MainView::onTouchEnded(const engine::Touch& touch) {
+    adjustScrollView(touch);
+}
+
+void MainView::onTouchCancelled(const engine::Touch& touch) {
+    adjustScrollView(touch);
+}
+
+void MainView::onScrolled(engine::ScrollView* view) {
+    (void)view;
+}
+
+void MainView::onZoomed(engine::ScrollView* view) {
+    (void)view;
+}
+
+void MainView::updatelevel(float dt) {
+    (void)dt;
+    demoLevel = demoLevel + 1 > 8 ? 0 : demoLevel + 1;
+}

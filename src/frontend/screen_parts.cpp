@@ -1,0 +1,67 @@
+#include "frontend/screen_parts.h"
+
+#include <cstdio>
+
+#include "engine/sprites/labels.h"
+#include "engine/sprites/sprite.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/sprite_menu_item.h"
+#include "state/global_data.h"
+#include "store/user_info_bean.h"
+
+namespace screen_parts {
+namespace {
+
+constexpr int kTopBarTag = 112;
+constexpr const char* kCounterFont = "font/stencil.fnt";
+
+engine::BitmapLabel* addBar(engine::Node* parent, int z, const char* barFrame, engine::Point at,
+                            engine::Point counterAt) {
+    engine::Sprite* bar = engine::Sprite::createWithFrameName(barFrame);
+    bar->setPosition(at);
+    engine::BitmapLabel* counter = engine::BitmapLabel::create("", kCounterFont);
+    counter->setAnchor(engine::Point{0.5f, 0.5f});
+    counter->setPosition(counterAt);
+    bar->addChild(counter);
+    parent->addChild(bar, z, kTopBarTag);
+    return counter;
+}
+
+}  // namespace
+
+std::string frameName(const char* format, int number) {
+    char name[96];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+engine::SpriteMenuItem* frameButton(const std::string& normal, const std::string& pressed,
+                                    engine::MenuHandler handler) {
+    return engine::SpriteMenuItem::create(
+        engine::Sprite::createWithFrameName(normal), engine::Sprite::createWithFrameName(pressed),
+        engine::Sprite::createWithFrameName(normal), std::move(handler));
+}
+
+engine::Menu* menuOf(engine::MenuItem* item, engine::Point at, int touchPriority) {
+    engine::Menu* menu = engine::Menu::create({item});
+    menu->setContentSize(item->contentSize());
+    menu->setPosition(at);
+    menu->setTouchPriority(touchPriority);
+    return menu;
+}
+
+BalanceCounters addBalanceBars(engine::Node* parent, int z) {
+    BalanceCounters counters;
+    counters.gold = addBar(parent, z, "gold_bgBar.png", {96, 777}, {98, 18});
+    counters.dollars = addBar(parent, z, "usd_bgBar.png", {384, 777}, {80, 18});
+    showBalances(counters);
+    return counters;
+}
+
+void showBalances(const BalanceCounters& counters) {
+    const UserInfoBean* user = CGlobalData::shareUserInfo();
+    counters.gold->setString(std::to_string(user->getgoldValue()));
+    counters.dollars->setString(std::to_string(user->getdollarValue()));
+}
+
+}  // namespace screen_parts

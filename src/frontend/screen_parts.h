@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/touch_dispatcher.h"
+#include "engine/math/geometry.h"
+#include "engine/ui/menu_item.h"
+
+namespace engine {
+class BitmapLabel;
+class Menu;
+class Node;
+class SpriteMenuItem;
+}  // namespace engine
+
+// Pieces that several screens of the front end build alike.
+namespace screen_parts {
+
+// A picture name from a format with one number ("plane_%d.png", "levelText_%02d.png").
+std::string frameName(const char* format, int number);
+
+// A button of three frame pictures: normal, pressed, and the normal one again when disabled.
+engine::SpriteMenuItem* frameButton(const std::string& normal, const std::string& pressed,
+                                    engine::MenuHandler handler);
+
+// A menu holding `item` alone at `at` (where the item's centre lands), of the item's size.
+engine::Menu* menuOf(engine::MenuItem* item, engine::Point at,
+                     int touchPriority = engine::TouchDispatcher::kMenuPriority);
+
+// The gold and dollar counters of the top bar.
+struct BalanceCounters {
+    engine::BitmapLabel* gold = nullptr;
+    engine::BitmapLabel* dollars = nullptr;
+};
+
+// Adds the two bars ("gold_bgBar.png" at (96, 777), "usd_bgBar.png" at (384, 777), both tagged
+// 112) to `parent` at z-order `z`, each with its counter showing the shared user record's
+// balance.
+BalanceCounters addBalanceBars(engine::Node* parent, int z);
+// Shows the shared user record's balances again.
+void showBalances(const BalanceCounters& counters);
+
+}  // namespace screen_parts
