@@ -5,6 +5,8 @@
 #include "battle/assess.h"
 #include "battle/game_layer.h"
 #include "battle/item_sprite.h"
+#include "engine/ui/menu_item.h"
+#include "frontend/prestart_layer.h"
 #include "plane_fixture.h"
 
 namespace plane_test {
@@ -58,21 +60,35 @@ TEST_F(ItemDraws, RandomKindsFollowTheBattlesState) {
     }
 }
 
-// A battle layer holding a flying plane at (240, 160), and items added beside it.
+// A battle layer holding its flying plane at (240, 160), and items added beside it.
 class ItemPickUp : public PlaneTest {
 protected:
     void SetUp() override {
         PlaneTest::SetUp();
         layer_ = CGameLayer::create();
-        g_GameLayer = layer_.get();
         battle_->addChild(layer_.get());
-        plane_ = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
-        layer_->addChild(plane_, 42);
-        step(62);
+        step();
+        tapStart();
+        plane_ = layer_->getPlayer();
+        step(61);
         ASSERT_EQ(plane_->getCurState(), CPlayerSprite::kStateFlying);
     }
+    // The battle opens under its pre-start pop-up; its start button lets it run.
+    void tapStart() {
+        const PrestartLayer* prestart = findByType<PrestartLayer>();
+        ASSERT_NE(prestart, nullptr);
+        ASSERT_TRUE(tapMenuItem([prestart](const engine::MenuItem& item) {
+            if (item.tag() != PrestartLayer::kStartTag) {
+                return false;
+            }
+            const engine::Node* node = &item;
+            while (node && node != prestart) {
+                node = node->parent();
+            }
+            return node != nullptr;
+        }));
+    }
     void TearDown() override {
-        g_GameLayer = nullptr;
         layer_ = nullptr;
         PlaneTest::TearDown();
     }
@@ -221,14 +237,13 @@ TEST_F(ItemPickUp, AnHpItemHealsTenPlusTheBonusShare) {
 
 TEST_F(ItemPickUp, ItemsDroppedByADestroyedPlaneWaitForTheNextOne) {
     step(120);
+    engine::RefPtr<CPlayerSprite> lost = plane_;
     const engine::Point where = plane_->position();
     plane_->underAttack(500);  // drops fire power
     step(60);
-    ASSERT_EQ(plane_->getCurState(), CPlayerSprite::kStateGone);
-    plane_->removeFromParent();
-
-    CPlayerSprite* next = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
-    layer_->addChild(next, 42);
+    ASSERT_EQ(lost->getCurState(), CPlayerSprite::kStateGone);
+    CPlayerSprite* next = layer_->getPlayer();  // the battle layer replaced the lost plane
+    ASSERT_NE(next, lost.get());
     CItemSprite* item = nullptr;
     for (engine::Node* child : layer_->children()) {
         item = item ? item : dynamic_cast<CItemSprite*>(child);

@@ -201,12 +201,14 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
     tapItem(popup, c.button);
     advanceFrames();
 
-    EXPECT_FALSE(director().isPaused());
     if (!c.toBattle) {
+        EXPECT_FALSE(director().isPaused());
         EXPECT_TRUE(showing<MainView>());
     } else {
         EXPECT_NE(g_GameLayer, playedIn);
         EXPECT_EQ(director().runningScene()->children().front(), g_GameLayer);
+        // The new battle waits under its own pre-start pop-up.
+        EXPECT_TRUE(director().isPaused());
     }
     EXPECT_EQ(data()->getCurLevelData().levelId, c.levelAfter);
     EXPECT_EQ(data()->getScoreByLevel(c.levelId), 700);

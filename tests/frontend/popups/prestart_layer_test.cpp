@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/player_sprite.h"
 #include "frontend/popups/screen_fixture.h"
-#include "frontend/popups/stand_ins/battle_stand_in.h"
 
 namespace {
 
@@ -11,15 +11,12 @@ enum : int { kBomb = 0, kBlood = 1, kWingman = 2, kInvincible = 3 };
 
 class PrestartPopup : public PopupTest {
 protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        StandInBattle::clear();
-    }
-
+    // A new battle of the level, opened under its own pre-start pop-up.
     PrestartLayer* open(int levelId, int dollars) {
         data()->selecteLevel(levelId);
         EXPECT_EQ(user()->updatedollarValue(dollars), 0);
-        return show(PrestartLayer::create(), 2000);
+        openBattle();
+        return prestart();
     }
 
     engine::MenuItem* boost(PrestartLayer* popup, int index) {
@@ -74,28 +71,32 @@ TEST_F(PrestartPopup, AnyNumberOfTogglesEndsWhereItStarted) {
 
 TEST_F(PrestartPopup, StartResumesStoresTheBoostsThenHandsOverAndLeaves) {
     PrestartLayer* popup = open(3, 9000);
-    data()->setUseInvincible(true);  // left from an earlier battle: the start overwrites it
+    data()->setUseInvincible(true);  // set before the start, which overwrites it
     tapItem(popup, kBlood);
     tapItem(popup, kWingman);
+    ASSERT_TRUE(director().isPaused());
+    ASSERT_FALSE(battle_->isGameStarted());
 
     tapItem(popup, PrestartLayer::kStartTag);
 
-    ASSERT_EQ(StandInBattle::prestartCloses.size(), 1u);
-    const StandInBattle::PrestartClose& close = StandInBattle::prestartCloses.front();
-    EXPECT_FALSE(close.directorPaused);
-    EXPECT_TRUE(close.gameStarted);
-    EXPECT_TRUE(close.blood);
-    EXPECT_FALSE(close.bomb);
-    EXPECT_TRUE(close.wingman);
-    EXPECT_FALSE(close.invincible);
+    EXPECT_FALSE(director().isPaused());
     EXPECT_TRUE(battle_->isGameStarted());
-    EXPECT_EQ(battle_->childCount(), 0u);
+    EXPECT_TRUE(data()->isUseBlood());
+    EXPECT_FALSE(data()->isUseBombAccelerate());
+    EXPECT_TRUE(data()->isUseWingman());
+    EXPECT_FALSE(data()->isUseInvincible());
+    // The battle applied the boosts: five more bottles, the wingmen, no iron curtain.
+    EXPECT_EQ(battle_->getBottleCount(), 2 + 5);
+    EXPECT_EQ(storedRecord().getbloodVolume(), 2 + 5);
+    EXPECT_TRUE(battle_->getPlayer()->isExistItem(ITEM_WING_MAN));
+    EXPECT_FALSE(battle_->getPlayer()->isExistItem(ITEM_IRON_CURTAIN));
+    EXPECT_EQ(prestart(), nullptr);
     EXPECT_EQ(dollars(), 3000);  // nothing refunded at the start
 }
 
 TEST_F(PrestartPopup, TheEndlessLevelOffersThreeBoostsOnAShorterPanelAndKeepsInvincibilityAlone) {
-    data()->setUseInvincible(true);
     PrestartLayer* popup = open(16, 5000);
+    data()->setUseInvincible(true);  // after the battle's own reset of the boosts
 
     std::vector<engine::MenuItem*> offered = findAll<engine::MenuItem>(
         popup, [](engine::MenuItem* item) { return item->tag() >= 0 && item->isVisibleInTree(); });

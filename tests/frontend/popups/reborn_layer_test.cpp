@@ -5,17 +5,12 @@
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
 #include "frontend/popups/screen_fixture.h"
-#include "frontend/popups/stand_ins/battle_stand_in.h"
 
 namespace {
 
+// The battle's answer to a revive: one more life, and the battle runs again.
 class RevivePopup : public PopupTest {
 protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        StandInBattle::clear();
-    }
-
     RebornLayer* open(int gold) {
         EXPECT_EQ(user()->updategoldValue(gold), 0);
         return show(RebornLayer::create(), 2000, combat_tag::kRebornLayer);
@@ -27,7 +22,8 @@ TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
     RebornLayer* popup = open(100);
     tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{true});
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(user()->getlifeValue(), 2 + 1);
     EXPECT_EQ(user()->getgoldValue(), 0);
     EXPECT_EQ(storedRecord().getgoldValue(), 0);
     EXPECT_EQ(offer(), nullptr);
@@ -38,7 +34,7 @@ TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
     RebornLayer* popup = open(99);
     tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
+    EXPECT_EQ(user()->getlifeValue(), 2);
     EXPECT_EQ(storedRecord().getgoldValue(), 99);
     EXPECT_EQ(offer(), popup);
     EXPECT_TRUE(director().isPaused());
@@ -50,7 +46,7 @@ TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
     engine::testing::LogCapture log;
     tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_TRUE(StandInBattle::rebornAnswers.empty());
+    EXPECT_TRUE(director().isPaused());
     EXPECT_EQ(user()->getgoldValue(), 500);
     EXPECT_EQ(offer(), popup);
     EXPECT_EQ(errorsFrom(log, "RebornLayer"), 1);
@@ -60,7 +56,7 @@ TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
     RebornLayer* popup = open(1000);
     tapItem(popup, RebornLayer::kCloseTag);
 
-    EXPECT_EQ(StandInBattle::rebornAnswers, std::vector<bool>{false});
+    EXPECT_EQ(user()->getlifeValue(), 2);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_TRUE(director().isPaused());
     auto* result =

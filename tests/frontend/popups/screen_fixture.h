@@ -21,6 +21,7 @@
 #include "engine/ui/sprite_menu_item.h"
 #include "frontend/app_delegate.h"
 #include "frontend/global.h"
+#include "frontend/prestart_layer.h"
 #include "frontend/start_scene.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
@@ -217,14 +218,34 @@ private:
     }
 };
 
-// A running battle layer, over which a test adds the pop-up it drives.
+// A running battle (started through its own pre-start pop-up), over which a test adds the
+// pop-up it drives.
 class PopupTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        openBattle();
+        startBattle();
+        audio_->clear();
+    }
+
+    // A new battle of the current level in place of the last one, shown with its own pre-start
+    // pop-up open.
+    void openBattle() {
+        engine::RefPtr<CGameLayer> last(battle_);
         battle_ = CGameLayer::create();
         scene_->addChild(battle_);
+        if (last) {
+            scene_->removeChild(last.get());
+        }
         advanceFrames();
+    }
+    // The battle's pre-start pop-up while it is open, or null.
+    PrestartLayer* prestart() const { return find<PrestartLayer>(battle_); }
+    // Starts the battle through its pre-start pop-up's start button.
+    void startBattle() {
+        ASSERT_NE(prestart(), nullptr);
+        tapItem(prestart(), PrestartLayer::kStartTag);
     }
 
     // Pauses the director and adds the pop-up to the battle, as the battle layer does.

@@ -1,0 +1,138 @@
+// The player's side of the level flow: the plane's bookkeeping, lost planes and lives, the
+// revive and result pop-ups, the boosts bought before the battle and the HP-bottle count.
+
+#include "battle/battle_layout.h"
+#include "battle/combat_tags.h"
+#include "battle/game_layer.h"
+#include "battle/number_text.h"
+#include "battle/player_sprite.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/labels.h"
+#include "engine/sprites/progress_timer.h"
+#include "engine/ui/menu_item.h"
+#include "frontend/game_statistics_layer.h"
+#include "frontend/reborn_layer.h"
+#include "state/global_data.h"
+#include "store/user_info_bean.h"
+
+using namespace battle_layout;
+
+namespace {
+
+constexpr int kPlaneGone = 5;  // a plane state above this: the plane has gone
+constexpr int kBoughtBottles = 5;
+
+UserInfoBean* record() {
+    return CGlobalData::shareUserInfo();
+}
+
+}  // namespace
+
+void CGameLayer::playerUpdate() {
+    if (player) {
+        hudNodes.hpBar->setPercentage(player->getHPPercentage() * 100);
+    }
+    const bool planeGone = player && player->getCurState() > kPlaneGone;
+    // A life cell that fails its check reads -1: that is no life left, too.
+    if (planeGone && record()->getlifeValue() <= 0) {
+        hudNodes.pauseButton->setEnabled(false);
+        hudNodes.bombButton->setEnabled(false);
+        scoreCurLevel();
+    } else if (planeGone) {
+        replacePlane();
+    }
+    hudNodes.livesLabel->setString(numberText("%d", record()->getlifeValue()));
+
+    CGlobalData* data = CGlobalData::getSingleton();
+    if (data->isLevelClear()) {
+        setLevelEnd();
+    }
+    if (data->isRefreshEndlessData()) {
+        reloadEndlessWaves();
+    }
+}
+
+void CGameLayer::replacePlane() {
+    record()->updatelifeValue(record()->getlifeValue() - 1);
+    CGlobalData* data = CGlobalData::getSingleton();
+    data->resetPlayerData();
+    removeChild(player.get(), true);
+    player = CPlayerSprite::createPlayer(static_cast<PLAYER_KINDS>(data->getSelectKind()));
+    addChild(player.get(), kPlayerZOrder);
+}
+
+// The endless level's boss died: the waves start again from the top, and the next boss comes
+// a boss time later.
+void CGameLayer::reloadEndlessWaves() {
+    CGlobalData* data = CGlobalData::getSingleton();
+    flyList = data->getLevelPlaneData(levelData.levelId);
+    landList = data->getLevelLandData(levelData.levelId);
+    data->resetRefreshData(false);
+    levelClock = 0;
+    state = kStateFight;
+}
+
+void CGameLayer::scoreCurLevel() {
+    engine::Director::shared().pause();
+    if (player && player->isDead()) {
+        if (!childByTag(combat_tag::kRebornLayer)) {
+            engine::Node* reborn = RebornLayer::create();
+            addChild(reborn, kRebornZOrder, combat_tag::kRebornLayer);
+        }
+    } else {
+        showResult(true);
+    }
+    hudNodes.bombButton->setVisible(false);
+    hudNodes.bottleButton->setVisible(false);
+    state = kStateResults;
+    waitClock = 0;
+}
+
+void CGameLayer::reBornHandle(bool revive) {
+    if (!revive) {
+        showResult(false);
+        return;
+    }
+    hudNodes.pauseButton->setEnabled(true);
+    hudNodes.bombButton->setEnabled(true);
+    hudNodes.pauseButton->setVisible(true);
+    hudNodes.bombButton->setVisible(true);
+    hudNodes.bottleButton->setVisible(true);
+    // The next frame spends this life on a new plane.
+    record()->updatelifeValue(record()->getlifeValue() + 1);
+    engine::Director::shared().resume();
+    state = savedState;
+}
+
+// The result pop-up, unless one is already shown; the bottles left are stored first.
+void CGameLayer::showResult(bool win) {
+    if (childByTag(combat_tag::kResultLayer)) {
+        return;
+    }
+    storeBottleCount();
+    engine::Node* result = GameStatisticsLayer::create(win);
+    addChild(result, kResultZOrder, combat_tag::kResultLayer);
+}
+
+void CGameLayer::onPrestartClose() {
+    CGlobalData* data = CGlobalData::getSingleton();
+    if (data->isUseBlood()) {
+        bottleCount = record()->getbloodVolume() + kBoughtBottles;
+        record()->updatebloodVolume(bottleCount);
+        showBottleCount();
+    }
+    if (player && data->isUseWingman()) {
+        player->addItem(ITEM_WING_MAN);
+    }
+    if (player && data->isUseInvincible()) {
+        player->addItem(ITEM_IRON_CURTAIN);
+    }
+}
+
+void CGameLayer::showBottleCount() {
+    hudNodes.bottleLabel->setString(numberText("%d", bottleCount));
+}
+
+void CGameLayer::storeBottleCount() {
+    record()->updatebloodVolume(bottleCount);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/recording_backend.h"
+#include "support/game_fixture.h"
+
+class CGameLayer;
+class CGlobalData;
+class CPlayerSprite;
+class UserInfoBean;
+
+// A battle built the way the game builds one, on top of the game fixture (a fresh install's
+// data folder, a seeded lrand48, the director as the launch sets it, a player's hands).
+//
+// Each test also gets what the start screen and the main menu have done before any battle: the
+// screen facts and the sprite sheets loaded, the first-run save file's player record and plane
+// list read into the game state, first-run options; and a recording audio backend. openBattle()
+// chooses the plane and the level as the menus do and runs the battle scene: the pre-start
+// pop-up is then open over a paused battle, and tapStart() closes it through its start button.
+//
+// The game state (CGlobalData) lives for the whole process; CTest runs each test in a process of
+// its own.
+class BattleFixture : public GameFixture {
+protected:
+    void SetUp() override;
+
+    static CGlobalData* data();
+    // The shared player record (lives, bottles, gold, dollars), as every screen reads it.
+    static UserInfoBean* record();
+
+    // ----- the choices the menus make before a battle -----
+    // The main menu's plane choice: the stored current plane, the selection, the stored
+    // settings and upgrade levels read again. Options set in memory must be stored first
+    // (CGlobalData::setOption, as the settings page does) to survive it.
+    static void choosePlane(int planeId);
+    // Level selection's choice (1 to 15), or the main menu's endless entry (16).
+    static void chooseLevel(int levelId);
+
+    // ----- the battle -----
+    // Chooses the plane and the level and replaces the running scene with a new battle scene:
+    // the battle is shown with the pre-start pop-up open. Returns the battle layer.
+    CGameLayer* openBattle(int levelId = 1, int planeId = 1);
+    // Taps the pre-start pop-up's start button; the battle runs from that frame on.
+    void tapStart();
+    // Taps a boost button of the open pre-start pop-up by its picture, e.g.
+    // "UI/prestart/btn_blood_normal.png".
+    void tapBoost(const std::string& picture);
+    // openBattle() and tapStart(), then the plane's entry flight, until it is flying.
+    CGameLayer* startBattle(int levelId = 1, int planeId = 1);
+
+    // The battle layer of the running scene, or null.
+    static CGameLayer* layer();
+    static CPlayerSprite* player();
+    // The battle layer's child with the tag (a pop-up: 2550 revive, 2553 result), or null.
+    static engine::Node* layerChild(int tag);
+    // The battle layer's own children that are a T (enemies, bosses, pop-ups, bombs).
+    template <class T>
+    static std::vector<T*> layerChildren() {
+        std::vector<T*> found;
+        if (engine::Node* battle = layerNode()) {
+            for (engine::Node* child : battle->children()) {
+                if (auto* typed = dynamic_cast<T*>(child)) {
+                    found.push_back(typed);
+                }
+            }
+        }
+        return found;
+    }
+
+    // Taps the first shown item of the running scene whose normal picture is the named frame or
+    // image file; false when there is none.
+    static bool tapItemShowing(const std::string& picture);
+    // True when `node` is `root` or lies in its subtree.
+    static bool isWithin(const engine::Node* node, const engine::Node* root);
+
+    // ----- sound -----
+    // How many times the effect was played.
+    int effectsPlayed(const std::string& file) const;
+    engine::RecordingAudioBackend* audio() const { return audio_; }
+
+private:
+    static engine::Node* layerNode();
+
+    engine::RecordingAudioBackend* audio_ = nullptr;
+};
