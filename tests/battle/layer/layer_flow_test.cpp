@@ -351,3 +351,17 @@ TEST_F(LayerFlow, ARestartPublishesTheNewBattleBeforeTheOldOneGoes) {
     advanceSeconds(2);
     EXPECT_NEAR(player()->position().x, 100, 0.5f);
 }
+
+TEST_F(LayerFlow, TheHudFollowsTheBattle) {
+    CGameLayer* layer = startBattle(1);
+    data()->addScore(4567);
+    data()->addRocket(3);
+    advanceSeconds(3);          // past the plane's protection
+    player()->underAttack(35);  // 30 of 60 lost against armour 5
+    advanceFrames();
+    const CGameLayer::Hud& hud = layer->hud();
+    EXPECT_EQ(hud.scoreLabel->string(), "0004567");
+    EXPECT_EQ(hud.rocketLabel->string(), "3");
+    EXPECT_NEAR(hud.hpBar->percentage(), 50, 0.01f);
+    EXPECT_EQ(hud.livesLabel->string(), "2");
+}

@@ -240,3 +240,19 @@ TEST_F(LayerInput, TiltSteersOnlyWithTiltSteering) {
         EXPECT_EQ(player()->position().x > before.x + 1, tiltSteering);
     }
 }
+
+TEST_F(LayerInput, WhilePausedEveryTouchAfterTheFirstIsADoubleTap) {
+    data()->setDoubleControl(true);
+    data()->setRunControl(false);
+    data()->setOption();
+    startBattle(1);
+    advanceSeconds(1);
+    player()->addItemKind(ITEM_SHIELD_TAKEN);
+    ASSERT_TRUE(tapMenuItem(hud().pauseButton));
+    tap({240, 300});
+    EXPECT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
+    advanceSeconds(2);  // the level clock stands still meanwhile
+    tap({240, 300});
+    EXPECT_EQ(data()->getHoldItem(), ITEM_EMPTY);
+    EXPECT_TRUE(player()->isShieldTaken());
+}
