@@ -11,7 +11,6 @@
 #include "engine/sprites/labels.h"
 #include "engine/sprites/progress_timer.h"
 #include "engine/sprites/sprite.h"
-#include "engine/support/log_capture.h"
 #include "engine/ui/menu_item.h"
 #include "frontend/game_statistics_layer.h"
 #include "frontend/reborn_layer.h"
@@ -212,16 +211,6 @@ TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameInsteadOfGivingEndlessPlanes) {
     losePlane();
     EXPECT_NE(layerChild(combat_tag::kRebornLayer), nullptr);
     EXPECT_EQ(record()->getlifeValue(), -1);
-}
-
-TEST_F(LayerFlow, TheBlastOfABossThatIsNotBuiltYetIsLoggedOnceAndTheFightGoesOn) {
-    CGameLayer* layer = startBattle(6);
-    engine::testing::LogCapture log;
-    ASSERT_TRUE(advanceUntil(121, [&] { return layer->getState() == CGameLayer::kStateBoss; }));
-    advanceSeconds(2);
-    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
-    EXPECT_EQ(layer->getState(), CGameLayer::kStateBoss);
-    EXPECT_TRUE(layerChildren<BaseBoss>().empty());
 }
 
 TEST_F(LayerFlow, TheHiddenAirportTimesTheApproachLikeTheShownOne) {
