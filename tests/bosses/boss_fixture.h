@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/bullet.h"
 #include "battle/combat_tags.h"
+#include "bosses/boss_table.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -98,6 +101,19 @@ protected:
         return boss;
     }
 
+    // Takes everything but the player's plane off the layer.
+    void clearLayer() {
+        std::vector<engine::Node*> others;
+        for (engine::Node* child : layer_->children()) {
+            if (child != player_) {
+                others.push_back(child);
+            }
+        }
+        for (engine::Node* other : others) {
+            layer_->removeChild(other);
+        }
+    }
+
     static void step(int frames = 1) { engine::Director::shared().stepFrames(frames, kFrame); }
     static void advance(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
     // Steps until `done` holds, at most `seconds`; false when it never did.
@@ -163,6 +179,65 @@ protected:
     RecordingLayer* layer_ = nullptr;
     engine::Node* player_ = nullptr;
 };
+
+// A sprite boss from the boss table, entered on the recording layer, with its stage at hand.
+class SpriteBossFixture : public BossFixture {
+protected:
+    template <class Boss>
+    Boss* enter(int number) {
+        auto* boss = addBoss(dynamic_cast<Boss*>(createBossByNumber(number)));
+        stageOf_ = [boss] { return boss->bossFrame().stage; };
+        return boss;
+    }
+    int stage() const { return stageOf_(); }
+    bool reachStage(int wanted, float seconds = 15.0f) {
+        return advanceUntil(seconds, [&] { return stageOf_() == wanted; });
+    }
+    // The bullets added in the given frame.
+    std::vector<Added> bulletsFrom(std::uint64_t frame) const {
+        std::vector<Added> found;
+        for (const Added& b : bullets()) {
+            if (b.frame == frame) {
+                found.push_back(b);
+            }
+        }
+        return found;
+    }
+    // The bullets of one motion type (5 homing rocket, 7 laser ...).
+    std::vector<Added> bulletsOfMotion(int motion) const {
+        std::vector<Added> found;
+        for (const Added& b : bullets()) {
+            if (motionOf(b) == motion) {
+                found.push_back(b);
+            }
+        }
+        return found;
+    }
+    static int motionOf(const Added& bullet) {
+        return dynamic_cast<CBullet*>(bullet.node.get())->getKind();
+    }
+
+    std::function<int()> stageOf_;
+};
+
+inline void expectRect(engine::Rect actual, engine::Rect expected, const char* what) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, 0.01f) << what;
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, 0.01f) << what;
+    EXPECT_NEAR(actual.size.width, expected.size.width, 0.01f) << what;
+    EXPECT_NEAR(actual.size.height, expected.size.height, 0.01f) << what;
+}
+
+inline void expectDirection(engine::Point velocity, engine::Point dir, const char* what) {
+    const engine::Point unit = velocity.normalized();
+    EXPECT_NEAR(unit.x, dir.x, 1e-3f) << what;
+    EXPECT_NEAR(unit.y, dir.y, 1e-3f) << what;
+}
+
+// Rotations compared modulo 360.
+inline void expectRotation(float actual, float expected, const char* what) {
+    const float apart = std::remainder(actual - expected, 360.0f);
+    EXPECT_NEAR(apart, 0.0f, 0.01f) << what << ": " << actual << " for " << expected;
+}
 
 // The velocities of the bullets (points per second), measured over the next frame.
 inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) {
