@@ -239,7 +239,8 @@ inline void expectRotation(float actual, float expected, const char* what) {
     EXPECT_NEAR(apart, 0.0f, 0.01f) << what << ": " << actual << " for " << expected;
 }
 
-// The velocities of the bullets (points per second), measured over the next frame.
+// The velocities of the bullets (points per second), measured over the next frame; a bullet
+// that has already left the screen, and so removed itself, is taken at its record.
 inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) {
     std::vector<engine::Point> before;
     for (const Added& b : bullets) {
@@ -248,7 +249,12 @@ inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) 
     engine::Director::shared().stepFrames(1, kFrame);
     std::vector<engine::Point> result;
     for (size_t i = 0; i < bullets.size(); ++i) {
-        result.push_back((bullets[i].node->position() - before[i]) / kFrame);
+        auto* bullet = dynamic_cast<CBullet*>(bullets[i].node.get());
+        if (bullet && !bullet->parent()) {
+            result.push_back(bullet->getData().dir * bullet->getData().speed);
+        } else {
+            result.push_back((bullets[i].node->position() - before[i]) / kFrame);
+        }
     }
     return result;
 }

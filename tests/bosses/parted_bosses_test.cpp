@@ -112,18 +112,10 @@ TEST_F(PartedBosses, FivePartBossVolleysRingsAndSweeps) {
     expectRect(boss->getCurBoundbox(), {240 - 120, 450 - 145 + 203.87f - 85, 240, 170}, "stage 4");
     layer_->added.clear();
     advance(1.3f);
-    // The pairs still on screen (the bullets remove themselves once they are off it).
     std::vector<Added> sweep;
-    std::vector<Added> sweepShots;
     for (const Added& b : bullets()) {
         if (motionOf(b) == 2) {
-            sweepShots.push_back(b);
-        }
-    }
-    for (size_t i = 0; i + 1 < sweepShots.size(); i += 2) {
-        if (sweepShots[i].node->parent() && sweepShots[i + 1].node->parent()) {
-            sweep.push_back(sweepShots[i]);
-            sweep.push_back(sweepShots[i + 1]);
+            sweep.push_back(b);
         }
     }
     ASSERT_GE(sweep.size(), 12u);

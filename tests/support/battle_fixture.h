@@ -49,6 +49,9 @@ protected:
     void tapBoost(const std::string& picture);
     // openBattle() and tapStart(), then the plane's entry flight, until it is flying.
     CGameLayer* startBattle(int levelId = 1, int planeId = 1);
+    // Called once a frame, keeps the current plane under an iron curtain, renewed before it runs
+    // out, so that the waves' fire cannot end a long run of the battle.
+    static void keepPlaneAlive();
 
     // The battle layer of the running scene, or null.
     static CGameLayer* layer();
