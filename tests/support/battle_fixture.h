@@ -53,6 +53,11 @@ protected:
     // out, so that the waves' fire cannot end a long run of the battle.
     static void keepPlaneAlive();
 
+    // From now on every enemy plane, helicopter, ground unit and enemy bullet of the running
+    // battle goes in the frame it comes (bosses and their drones stay): the waves switched off,
+    // for tests of what happens around them.
+    static void switchOffEnemies();
+
     // The battle layer of the running scene, or null.
     static CGameLayer* layer();
     static CPlayerSprite* player();
