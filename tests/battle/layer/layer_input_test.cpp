@@ -38,6 +38,18 @@ protected:
         }
         return nullptr;
     }
+    // A battle with double-tap use on and a shield waiting in the hold slot, well past the
+    // double-tap time of the last touch.
+    void startWithHeldShield(engine::Point flyTarget = {240, 300}) {
+        data()->setDoubleControl(true);
+        data()->setRunControl(false);  // pick-ups go to the hold slot
+        data()->setOption();
+        startBattle(1);
+        flyTo(flyTarget);
+        advanceSeconds(1);
+        player()->addItemKind(ITEM_SHIELD_TAKEN);
+        ASSERT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
+    }
     // Drinks bottles until none is left.
     void drinkAll() {
         while (layer()->getBottleCount() > 0) {
@@ -61,15 +73,8 @@ TEST_F(LayerInput, TheTargetIsSeventyFivePointsAboveTheFinger) {
 }
 
 TEST_F(LayerInput, TheTopBandDoesNotSteerButCountsAsATap) {
-    data()->setDoubleControl(true);
-    data()->setRunControl(false);  // pick-ups go to the hold slot
-    data()->setOption();
-    startBattle(1);
-    flyTo({240, 300});
+    startWithHeldShield();
     const engine::Point before = player()->position();
-    advanceSeconds(1);  // well past the double-tap time
-    player()->addItemKind(ITEM_SHIELD_TAKEN);
-    ASSERT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
 
     tap({240, 800 - 60});
     advanceSeconds(0.4f);
@@ -82,12 +87,7 @@ TEST_F(LayerInput, TheTopBandDoesNotSteerButCountsAsATap) {
 }
 
 TEST_F(LayerInput, TapsFurtherApartAreNoDoubleTap) {
-    data()->setDoubleControl(true);
-    data()->setRunControl(false);
-    data()->setOption();
-    startBattle(1);
-    advanceSeconds(1);
-    player()->addItemKind(ITEM_SHIELD_TAKEN);
+    startWithHeldShield();
     tap({240, 300});
     advanceSeconds(0.6f);
     tap({240, 300});
@@ -239,4 +239,15 @@ TEST_F(LayerInput, TiltSteersOnlyWithTiltSteering) {
         }
         EXPECT_EQ(player()->position().x > before.x + 1, tiltSteering);
     }
+}
+
+TEST_F(LayerInput, WhilePausedEveryTouchAfterTheFirstIsADoubleTap) {
+    startWithHeldShield();
+    ASSERT_TRUE(tapMenuItem(hud().pauseButton));
+    tap({240, 300});
+    EXPECT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
+    advanceSeconds(2);  // the level clock stands still meanwhile
+    tap({240, 300});
+    EXPECT_EQ(data()->getHoldItem(), ITEM_EMPTY);
+    EXPECT_TRUE(player()->isShieldTaken());
 }
