@@ -50,6 +50,11 @@ protected:
     // openBattle() and tapStart(), then the plane's entry flight, until it is flying.
     CGameLayer* startBattle(int levelId = 1, int planeId = 1);
 
+    // From now on every enemy plane, helicopter, ground unit and enemy bullet of the running
+    // battle goes in the frame it comes (bosses and their drones stay): the waves switched off,
+    // for tests of what happens around them.
+    static void switchOffEnemies();
+
     // The battle layer of the running scene, or null.
     static CGameLayer* layer();
     static CPlayerSprite* player();

@@ -1,5 +1,6 @@
 // The battle's level flow: the fight, the boss, the level end, the landing and the results;
-// lost planes, lives and the revive; the endless reload; the scrolling; the boosts.
+// lost planes, lives and the revive; the endless reload; the scrolling; the boosts. The enemies
+// are switched off where they would only get in the way.
 
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
@@ -76,6 +77,7 @@ protected:
 
 TEST_F(LayerFlow, LevelOneFromTheFightToTheResults) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     ASSERT_NE(layer, nullptr);
     const float bossTime = layer->getLevelData().bossTime;
     ASSERT_TRUE(
@@ -130,6 +132,7 @@ TEST_F(LayerFlow, LevelOneFromTheFightToTheResults) {
 
 TEST_F(LayerFlow, TwoLivesGiveThreePlanesThenTheReviveOffer) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(record()->getlifeValue(), 2);
     for (int lives = 1; lives >= 0; --lives) {
@@ -159,6 +162,7 @@ TEST_F(LayerFlow, TwoLivesGiveThreePlanesThenTheReviveOffer) {
 
 TEST_F(LayerFlow, AReviveBoughtWithGoldBringsANewPlaneWhereTheBattleStopped) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     ASSERT_EQ(record()->updategoldValue(150), 0);
     for (int plane = 0; plane < 3; ++plane) {
         losePlane();
@@ -186,6 +190,7 @@ TEST_F(LayerFlow, AReviveBoughtWithGoldBringsANewPlaneWhereTheBattleStopped) {
 
 TEST_F(LayerFlow, ADeclinedReviveShowsTheLostResultOnce) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     for (int plane = 0; plane < 3; ++plane) {
         losePlane();
         advanceSeconds(1.1f);
@@ -208,6 +213,7 @@ TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameInsteadOfGivingEndlessPlanes) {
     ASSERT_EQ(DBUtil::getUserInfoFromDB(record()), 0);
     ASSERT_EQ(record()->getlifeValue(), -1);
     startBattle(1);
+    switchOffEnemies();
     losePlane();
     EXPECT_NE(layerChild(combat_tag::kRebornLayer), nullptr);
     EXPECT_EQ(record()->getlifeValue(), -1);
@@ -218,6 +224,7 @@ TEST_F(LayerFlow, TheHiddenAirportTimesTheApproachLikeTheShownOne) {
     for (int levelId : {1, 2}) {
         SCOPED_TRACE(levelId);
         CGameLayer* layer = startBattle(levelId);
+        switchOffEnemies();
         bossDies();
         advanceFrames();
         ASSERT_EQ(layer->getState(), CGameLayer::kStateApproach);
@@ -231,6 +238,7 @@ TEST_F(LayerFlow, TheHiddenAirportTimesTheApproachLikeTheShownOne) {
 
 TEST_F(LayerFlow, TheEndlessLevelReloadsItsWavesAfterEachBoss) {
     CGameLayer* layer = startBattle(16);
+    switchOffEnemies();
     const size_t waves = layer->getFlyList().size();
     for (int boss = 0; boss < 2; ++boss) {
         SCOPED_TRACE(boss);
@@ -250,6 +258,7 @@ TEST_F(LayerFlow, TheEndlessLevelReloadsItsWavesAfterEachBoss) {
 
 TEST_F(LayerFlow, TheMapPiecesLeapfrogAndCloudsAreRecycledAboveTheScreen) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     const auto& high = layer->getHighClouds();
     size_t active = 0;
     int handovers = 0;
@@ -284,6 +293,7 @@ TEST_F(LayerFlow, TheMapPiecesLeapfrogAndCloudsAreRecycledAboveTheScreen) {
 
 TEST_F(LayerFlow, TheRewardCountUpRunsOnlyWhileTheDirectorRuns) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     data()->addScore(1234);
     layer->scoreCurLevel();
     ASSERT_EQ(layer->getState(), CGameLayer::kStateResults);
@@ -316,6 +326,7 @@ TEST_F(LayerFlow, BoostsBoughtBeforeTheStartAreApplied) {
 
 TEST_F(LayerFlow, ARestartPublishesTheNewBattleBeforeTheOldOneGoes) {
     startBattle(1);
+    switchOffEnemies();
     for (int plane = 0; plane < 3; ++plane) {
         losePlane();
         advanceSeconds(1.1f);
@@ -343,6 +354,7 @@ TEST_F(LayerFlow, ARestartPublishesTheNewBattleBeforeTheOldOneGoes) {
 
 TEST_F(LayerFlow, TheHudFollowsTheBattle) {
     CGameLayer* layer = startBattle(1);
+    switchOffEnemies();
     data()->addScore(4567);
     data()->addRocket(3);
     advanceSeconds(3);          // past the plane's protection
