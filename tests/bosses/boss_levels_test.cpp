@@ -1,7 +1,7 @@
 // Every level flown whole, headless, with its waves: the level's boss comes at boss time and the
-// level ends with it. The plane is kept alive by renewing its iron curtain, the way a pick-up
-// gives it, and its attack is raised through the upgrade levels to keep the runs short; a finger
-// steers it under whatever can be hit. The endless level goes on to its second boss.
+// level ends with it. The plane is kept alive under a renewed iron curtain, and its attack is
+// raised through the upgrade levels to keep the runs short; a finger steers it under whatever
+// can be hit. The endless level goes on to its second boss.
 #include <gtest/gtest.h>
 
 #include <typeinfo>
@@ -48,11 +48,7 @@ protected:
     // One frame of play: the curtain renewed, the finger under the first thing that can be hit
     // (a drone, else the boss's hit box).
     void playFrame() {
-        CPlayerSprite* plane = player();
-        if (plane && plane->getCurState() == CPlayerSprite::kStateFlying &&
-            !plane->isExistItem(ITEM_IRON_CURTAIN)) {
-            plane->addItem(ITEM_IRON_CURTAIN);
-        }
+        keepPlaneAlive();
         float aimX = 240;
         std::vector<BaseBoss*> now = bosses();
         if (!now.empty() && now.front()->isCheck()) {

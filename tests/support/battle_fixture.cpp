@@ -1,5 +1,6 @@
 #include "support/battle_fixture.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "battle/bullet.h"
@@ -95,6 +96,14 @@ void BattleFixture::tapStart() {
 
 void BattleFixture::tapBoost(const std::string& picture) {
     ASSERT_TRUE(tapItemShowing(picture)) << "no boost button " << picture;
+}
+
+void BattleFixture::keepPlaneAlive() {
+    constexpr std::uint64_t kRenewFrames = 4 * 60;  // the curtain lasts 5 s
+    CPlayerSprite* plane = player();
+    if (plane && !plane->isDead() && director().frameCount() % kRenewFrames == 0) {
+        plane->addItem(ITEM_IRON_CURTAIN);
+    }
 }
 
 CGameLayer* BattleFixture::startBattle(int levelId, int planeId) {

@@ -68,9 +68,9 @@ TEST_F(BulletTest, AnimatedLooksCycleThroughTheirKindsFrames) {
     scene_->addChild(laser);
     step(2);
     EXPECT_EQ(laser->displayedFrameName(), "Bullet_08_01.png");
-    stepSeconds(0.1f);
+    advanceSeconds(0.1f);
     EXPECT_EQ(laser->displayedFrameName(), "Bullet_08_02.png");
-    stepSeconds(0.3f);  // four frames, then from the first again
+    advanceSeconds(0.3f);  // four frames, then from the first again
     EXPECT_EQ(laser->displayedFrameName(), "Bullet_08_01.png");
 }
 
@@ -155,6 +155,7 @@ TEST_F(BulletTest, CrescentDriftGrowsByTheFrame) {
 }
 
 TEST_F(BulletTest, LeavesOnceMoreThanItsOwnSizeOffScreen) {
+    battle();
     // Kind 0 is 10 x 26: exactly its height below the bottom edge still counts as on screen.
     engine::RefPtr<CBullet> stays = add(bullet(combat_tag::kEnemyBullet, 0, {240, -26}), 30);
     engine::RefPtr<CBullet> leaves = add(bullet(combat_tag::kEnemyBullet, 0, {240, -26.5f}), 30);

@@ -242,7 +242,10 @@ TEST_F(LayerFlow, TheEndlessLevelReloadsItsWavesAfterEachBoss) {
     const size_t waves = layer->getFlyList().size();
     for (int boss = 0; boss < 2; ++boss) {
         SCOPED_TRACE(boss);
-        ASSERT_TRUE(advanceUntil(121, [&] { return layer->getState() == CGameLayer::kStateBoss; }));
+        ASSERT_TRUE(advanceUntil(121, [&] {
+            keepPlaneAlive();
+            return layer->getState() == CGameLayer::kStateBoss;
+        }));
         EXPECT_GE(data()->getEndlessBossID(), 2);
         EXPECT_LE(data()->getEndlessBossID(), 7);
         EXPECT_LT(layer->getFlyList().size(), waves);

@@ -2,11 +2,13 @@
 // enemy a frame, each of the class, weapon and z-order its kind asks for, and counted.
 
 #include <set>
+#include <vector>
 
 #include "battle/army_sprite.h"
 #include "battle/enemy_sprite.h"
 #include "battle/game_layer.h"
 #include "battle/helicopter_sprite.h"
+#include "engine/base/ref_ptr.h"
 #include "state/global_data.h"
 #include "support/battle_fixture.h"
 
@@ -14,19 +16,22 @@ namespace {
 
 class WaveSpawning : public BattleFixture {
 protected:
-    // The layer's children at `zOrder` that are an E and were not seen before; notes them seen.
+    // The layer's children at `zOrder` that are an E and were not seen before; notes them seen
+    // and holds them, so that no newcomer takes the place of one that has gone.
     template <class... E>
     std::vector<engine::Node*> newcomers(int zOrder) {
         std::vector<engine::Node*> found;
         for (engine::Node* child : layer()->children()) {
             if (child->zOrder() == zOrder && (dynamic_cast<E*>(child) || ...) &&
                 seen_.insert(child).second) {
+                held_.emplace_back(child);
                 found.push_back(child);
             }
         }
         return found;
     }
     std::set<const engine::Node*> seen_;
+    std::vector<engine::RefPtr<engine::Node>> held_;
 };
 
 bool isHelicopterKind(int kind) {
@@ -46,6 +51,7 @@ TEST_F(WaveSpawning, EveryEntryComesOnTimeAtMostOneOfEachKindAFrame) {
         const float clockBefore = layer->getLevelClock();
         const int appearedBefore =
             air.empty() ? 0 : data()->getAirScoreByIndex(static_cast<ENEMY_KINDS>(air[0].kind));
+        keepPlaneAlive();
         advanceFrames();
         const float clock = layer->getLevelClock();
         ASSERT_EQ(layer->getState(), CGameLayer::kStateFight);

@@ -88,10 +88,12 @@ protected:
         ADD_FAILURE() << "no item drifted up and right";
         return addItem(kind, {240, 500});
     }
+    // The item pop-ups on the battle (kills of the waves' enemies show pictures 1 to 4).
     std::vector<CAssess*> popUps() const {
         std::vector<CAssess*> found;
         for (engine::Node* child : layer_->children()) {
-            if (auto* popUp = dynamic_cast<CAssess*>(child)) {
+            auto* popUp = dynamic_cast<CAssess*>(child);
+            if (popUp && popUp->displayedFrameName() > "CN_Assess04.png") {
                 EXPECT_EQ(popUp->zOrder(), 58);
                 found.push_back(popUp);
             }
