@@ -26,6 +26,7 @@ struct Added {
     int tag;
     engine::Point position;
     std::uint64_t frame;
+    bool fromEscort;  // a shot of an escort plane, not of the boss
 };
 
 // A plain stand-in for the battle layer that notes every child added to it.
@@ -34,11 +35,26 @@ public:
     static RecordingLayer* create() { return engine::autoReleased(new RecordingLayer()); }
     using engine::Node::addChild;
     void addChild(engine::Node* child, int zOrder, int tag) override {
-        added.push_back(
-            {child, zOrder, tag, child->position(), engine::Director::shared().frameCount()});
+        added.push_back({child, zOrder, tag, child->position(),
+                         engine::Director::shared().frameCount(), isEscortShot(child, tag)});
         engine::Node::addChild(child, zOrder, tag);
     }
     std::vector<Added> added;
+
+private:
+    // An escort plane's shot leaves from the middle of the plane's 84 x 67 box.
+    bool isEscortShot(const engine::Node* child, int tag) const {
+        if (tag != combat_tag::kEnemyBullet) {
+            return false;
+        }
+        for (const engine::Node* sibling : children()) {
+            if (sibling->tag() == combat_tag::kEnemyPlane &&
+                sibling->boundingBox().origin + engine::Point{42, 33.5f} == child->position()) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -126,7 +142,27 @@ protected:
     static float secondsSince(std::uint64_t frame) {
         return static_cast<float>(now() - frame) * kFrame;
     }
-    std::vector<Added> bullets() const { return addedWithTag(combat_tag::kEnemyBullet); }
+    // What the boss added without a tag (its flying pieces): the escorts' shadows left out.
+    std::vector<Added> untaggedPieces() const {
+        std::vector<Added> found;
+        for (const Added& a : addedWithTag(engine::Node::kNoTag)) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(a.node.get());
+            if (!sprite || sprite->displayedFrameName().rfind("Shadow", 0) != 0) {
+                found.push_back(a);
+            }
+        }
+        return found;
+    }
+    // The boss's own bullets: the escorts' shots left out.
+    std::vector<Added> bullets() const {
+        std::vector<Added> found;
+        for (const Added& a : addedWithTag(combat_tag::kEnemyBullet)) {
+            if (!a.fromEscort) {
+                found.push_back(a);
+            }
+        }
+        return found;
+    }
     std::vector<Added> escorts() const { return addedWithTag(combat_tag::kEnemyPlane); }
 
     // The boss's child showing the named frame, or null.

@@ -97,7 +97,9 @@ TEST_P(MissionLevel, ReachesItsBossAndEndsWithIt) {
     CGameLayer* battle = start(c.level);
     ASSERT_NE(battle, nullptr);
     const float bossTime = battle->getLevelData().bossTime;
-    ASSERT_TRUE(playUntil(bossTime + 1, [&] { return !bosses().empty(); }));
+    ASSERT_TRUE(playUntil(bossTime + 1, [&] { return !bosses().empty(); }))
+        << "clock " << battle->getLevelClock() << " state " << battle->getState() << " plane "
+        << (player() ? player()->getCurState() : -1);
     engine::RefPtr<BaseBoss> boss(bosses().front());
     EXPECT_EQ(typeid(*boss), *c.boss);
     EXPECT_EQ(battle->getState(), CGameLayer::kStateBoss);
