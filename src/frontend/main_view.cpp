@@ -11,7 +11,6 @@
 #include "engine/sprites/labels.h"
 #include "engine/sprites/sprite.h"
 #include "frontend/global.h"
-#include "frontend/main_ui_scene.h"
 #include "frontend/music.h"
 #include "frontend/plane_showcase_tables.h"
 #include "frontend/screen_parts.h"
@@ -22,23 +21,12 @@
 
 namespace {
 
-constexpr int kMainMenuTag = 1000;
 constexpr int kTopBarZ = 112;
 
 }  // namespace
 
 MainView* MainView::mMainView = nullptr;
 int MainView::curSelectAircraftIndex = 1;
-
-engine::Scene* CMainUIScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MainView* menu = MainView::create()) {
-        scene->addChild(menu, 0, kMainMenuTag);
-    } else {
-        ENGINE_LOGE("MainView", "the main menu could not be built");
-    }
-    return scene;
-}
 
 MainView* MainView::create() {
     return engine::createAutoReleased<MainView>();
