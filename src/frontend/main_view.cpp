@@ -37,6 +37,20 @@ int MainView::planeCount() {
     return std::min(size, kShowcasePlanes);
 }
 
+void MainView::loadPlayerRecords() {
+    // Before anything touches the game state: its first construction (in addSetPage) reads the
+    // current plane from these.
+    DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
+    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
+    // The stored plane comes from the save file: kept inside the planes the menu can show.
+    const std::string storedPlane = CGlobalData::shareUserInfo()->getcurrentPlan();
+    curSelectAircraftIndex =
+        std::clamp(std::atoi(storedPlane.c_str()), 1, std::max(1, planeCount()));
+    if (planeCount() == 0) {
+        ENGINE_LOGW("MainView", "the save file holds no planes; the showcase stays empty");
+    }
+}
+
 bool MainView::init() {
     if (!engine::Layer::init()) {
         return false;
@@ -54,16 +68,7 @@ bool MainView::init() {
     demoClock = 0.0f;
     demoBullets = engine::ObjectArray<engine::Node>::create();
 
-    // The player's record and the plane list first: the game state's first construction (in
-    // addSetPage) reads the current plane from them.
-    DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
-    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
-    const std::string storedPlane = CGlobalData::shareUserInfo()->getcurrentPlan();
-    curSelectAircraftIndex =
-        std::clamp(std::atoi(storedPlane.c_str()), 1, std::max(1, planeCount()));
-    if (planeCount() == 0) {
-        ENGINE_LOGW("MainView", "the save file holds no planes; the showcase stays empty");
-    }
+    loadPlayerRecords();
 
     engine::Sprite* background = engine::Sprite::createWithFile("MainBG.jpg");
     background->setAnchor(engine::Point{0.5f, 0.5f});
