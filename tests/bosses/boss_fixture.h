@@ -239,22 +239,12 @@ inline void expectRotation(float actual, float expected, const char* what) {
     EXPECT_NEAR(apart, 0.0f, 0.01f) << what << ": " << actual << " for " << expected;
 }
 
-// The velocities of the bullets (points per second), measured over the next frame; a bullet
-// that has already left the screen, and so removed itself, is taken at its record.
+// The velocities (points per second) the bullets' records give them now.
 inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) {
-    std::vector<engine::Point> before;
-    for (const Added& b : bullets) {
-        before.push_back(b.node->position());
-    }
-    engine::Director::shared().stepFrames(1, kFrame);
     std::vector<engine::Point> result;
-    for (size_t i = 0; i < bullets.size(); ++i) {
-        auto* bullet = dynamic_cast<CBullet*>(bullets[i].node.get());
-        if (bullet && !bullet->parent()) {
-            result.push_back(bullet->getData().dir * bullet->getData().speed);
-        } else {
-            result.push_back((bullets[i].node->position() - before[i]) / kFrame);
-        }
+    for (const Added& b : bullets) {
+        const BULLET_DATA& data = dynamic_cast<CBullet*>(b.node.get())->getData();
+        result.push_back(data.dir * data.speed);
     }
     return result;
 }

@@ -80,9 +80,10 @@ TEST_F(TwinGunBoss, VolleysOfFourPairsFromUnderTheWings) {
         EXPECT_EQ(volley[i].zOrder, 30) << i;
         expectDirection(v[i], engine::Point{(i / 2) * 2.0f / 3.0f - 1.0f, -1}.normalized(), "pair");
     }
-    // Four volleys 0.2 s apart, then 1.5 s of rest: 2.3 s a cycle.
+    // Four volleys 0.2 s apart, then 1.5 s of rest: 2.3 s a cycle (the first volley of the next
+    // one is in).
     layer_->added.clear();
-    advance(2.3f);
+    advance(2.35f);
     EXPECT_EQ(bulletsOfMotion(0).size(), 32u);
 }
 

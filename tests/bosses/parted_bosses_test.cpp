@@ -48,7 +48,7 @@ TEST_F(PartedBosses, FourPartBossFiresItsFirstFanAtOnceThenSweepsAndSendsRockets
         expectDirection(v[i], engine::Point{i * 0.22857143f - 0.8f, -1}.normalized(), "fan");
         EXPECT_NEAR(v[i].length(), 150, 0.5f);
     }
-    advance(1.0f);
+    advance(1.05f);
     EXPECT_EQ(bullets().size(), 16u);
 
     boss->underAttack(8000);

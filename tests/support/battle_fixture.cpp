@@ -101,7 +101,8 @@ void BattleFixture::tapBoost(const std::string& picture) {
 void BattleFixture::keepPlaneAlive() {
     constexpr std::uint64_t kRenewFrames = 4 * 60;  // the curtain lasts 5 s
     CPlayerSprite* plane = player();
-    if (plane && !plane->isDead() && director().frameCount() % kRenewFrames == 0) {
+    if (plane && !plane->isDead() &&
+        (!plane->isExistItem(ITEM_IRON_CURTAIN) || director().frameCount() % kRenewFrames == 0)) {
         plane->addItem(ITEM_IRON_CURTAIN);
     }
 }
