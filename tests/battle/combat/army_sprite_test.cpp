@@ -6,6 +6,8 @@
 #include "battle/army_sprite.h"
 #include "battle/battle_angles.h"
 #include "enemy_fixture.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/support/log_capture.h"
 
 namespace {
 
@@ -148,6 +150,19 @@ TEST_F(ArmyTest, UnitsScrollWithTheGroundAndLeaveBelowTheBottomEdge) {
     EXPECT_EQ(alive->parent(), nullptr);
     EXPECT_EQ(wreck->parent(), nullptr);
     EXPECT_EQ(game().getCurScore(), 100) << "leaving alive scores nothing";
+}
+
+TEST_F(ArmyTest, WithoutItsPicturesAUnitIsNotSentAndSaysSo) {
+    engine::SpriteFrameCache::shared().removeFrameByName("NPC_Tank05_03.png");
+    engine::testing::LogCapture log;
+    engine::RefPtr<CArmySprite> made = unit(ARMY_UNIT_5, {240, 600});
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_FALSE(made->isCheck());
+    made->underAttack(1000);
+    EXPECT_EQ(game().getCurScore(), 0);
+    step(60 * 7);
+    EXPECT_TRUE(sky_->addedOf<CBullet>().empty());
+    EXPECT_EQ(made->parent(), nullptr) << "it went with the ground";
 }
 
 TEST_F(ArmyTest, KindOneAlwaysKindZeroHalfTheTimeHasTheOtherLook) {

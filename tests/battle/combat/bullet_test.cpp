@@ -54,9 +54,11 @@ TEST_F(BulletTest, TurnsTowardItsDirectionInEveryQuadrant) {
     const struct {
         engine::Point dir;
         float rotation;
-    } cases[] = {{{0, 1}, 0},         {{1, 1}, 45},        {{1, 0}, 90},   {{1, -1}, 135},
-                 {{0, -1}, 180},      {{-1, -1}, 225},     {{-1, 0}, -90}, {{-1, 1}, -45},
-                 {{1, -3}, 161.565f}, {{-3, -1}, 251.565f}};
+    } cases[] = {
+        {{0, 1}, 0},         {{1, 1}, 45},         {{1, 0}, 90},   {{1, -1}, 135},
+        {{0, -1}, 180},      {{-1, -1}, 225},      {{-1, 0}, -90}, {{-1, 1}, -45},
+        {{1, -3}, 161.565f}, {{-3, -1}, 251.565f}, {{0, 0}, 0}};  // no direction: up, not a
+                                                                  // rotation that is not a number
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dir.x << ", " << c.dir.y);
         EXPECT_NEAR(bullet(combat_tag::kEnemyBullet, 0, {}, c.dir)->rotation(), c.rotation, 1e-3);

@@ -2,6 +2,10 @@
 // and its mines, a helicopter with its shadow, ground units with a cap and a wreck, and bullets
 // of every look, drawn headless from the generated art and saved for a look.
 
+#include <cmath>
+#include <filesystem>
+#include <string>
+
 #include "battle/army_sprite.h"
 #include "battle/enemy_sprite.h"
 #include "battle/helicopter_sprite.h"
@@ -88,6 +92,42 @@ TEST_F(CombatDrawing, EnemiesUnitsAndBulletsAreVisible) {
     }
     EXPECT_TRUE(isLit(colourAt(image, {30, 150})));
     EXPECT_FALSE(isLit(colourAt(image, {470, 60})));
+}
+
+}  // namespace
+
+namespace {
+
+using BattleDrawing = CombatTest;
+
+// Half a minute into level 1 with the plane weaving and firing all it has: the picture goes to
+// the build's screenshots for a look.
+TEST_F(BattleDrawing, ABusyMomentOfLevelOne) {
+    startBattle(1);
+    touchDown({240, 80});
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        keepPlaneAlive();
+        if (frame % (5 * 60) == 0) {
+            for (ITEM_KINDS item : {ITEM_FIRE_DEFAULT, ITEM_FIRE_DEFAULT, ITEM_WING_MAN,
+                                    ITEM_TRACK_ROCKET, ITEM_SIDE_BULLET}) {
+                player()->addItem(item);
+            }
+        }
+        director().injectTouchMove({240 + 200 * std::sin(frame * kFrame * 0.9f), 80});
+        advanceFrames();
+    }
+    drawFrames();
+    advanceFrames();
+    const engine::FrameImage image = lastFrame();
+    ASSERT_EQ(image.width, 480);
+    std::filesystem::create_directories(VORLENK_SCREENSHOT_DIR);
+    EXPECT_TRUE(image.savePng(std::string(VORLENK_SCREENSHOT_DIR) + "/combat_battle.png"));
+    int onScreen = 0;
+    for (const engine::RefPtr<engine::Node>& target : layer()->targets()->snapshot()) {
+        const engine::Point at = target->boundingBox().centre();
+        onScreen += at.x > 0 && at.x < 480 && at.y > 0 && at.y < 800;
+    }
+    EXPECT_GE(onScreen, 3) << "a busy moment has enemies to show";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "battle/helicopter_sprite.h"
 #include "enemy_fixture.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/support/log_capture.h"
 
 namespace {
 
@@ -133,6 +135,18 @@ TEST_F(HelicopterTest, ExactlyZeroSurvivesAndAKillShowsTheHelicoptersPopUps) {
     EXPECT_NE(made->parent(), nullptr);
     step(3);
     EXPECT_EQ(made->parent(), nullptr);
+}
+
+TEST_F(HelicopterTest, WithoutItsPictureItIsNotSentAndSaysSo) {
+    engine::SpriteFrameCache::shared().removeFrameByName("NPC_Plane07.png");
+    engine::testing::LogCapture log;
+    engine::RefPtr<CHelicopterSprite> made = heli(ENEMY_HELICOPTER_1);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_FALSE(made->isCheck());
+    made->underAttack(1000);
+    EXPECT_EQ(game().getCurScore(), 0);
+    step();
+    EXPECT_EQ(made->parent(), nullptr) << "gone at its first update";
 }
 
 TEST_F(HelicopterTest, BulletsCannotHitItInTheTopSeventyPoints) {
