@@ -257,17 +257,7 @@ void UpgPage::raise(Row row) {
 }
 
 int UpgPage::selectUserInfoAndReduceByTagNum(int tag, int cost) {
-    UserInfoBean* user = CGlobalData::shareUserInfo();
-    const bool gold = tag == kGoldTag;
-    const int balance = gold ? user->getgoldValue() : user->getdollarValue();
-    if (balance < cost) {
-        return 1;
-    }
-    const int refused =
-        gold ? user->updategoldValue(balance - cost) : user->updatedollarValue(balance - cost);
-    if (refused != 0) {
-        ENGINE_LOGW(kLogTag, "the save file refused the charge of %d %s", cost,
-                    gold ? "gold" : "dollars");
+    if (screen_parts::chargeBalance(tag == kGoldTag, cost) != 0) {
         return 1;
     }
     updateTop();
