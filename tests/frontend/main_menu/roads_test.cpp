@@ -7,6 +7,8 @@
 #include "frontend/main_menu/main_menu_fixture.h"
 #include "frontend/upg_page.h"
 #include "state/global_data.h"
+#include "store/airplane_info_bean.h"
+#include "store/plane_list.h"
 #include "store/user_info_bean.h"
 
 namespace {
@@ -62,6 +64,11 @@ TEST_F(RoadsTest, UpgradeStoresTheShownPlaneAndOpensTheUpgradeScreen) {
     EXPECT_EQ(state->getSelectKind(), 2);
     EXPECT_EQ(state->getPlayerSpeed(), 11) << "the levels of the plane just stored";
     EXPECT_EQ(state->getPlayerBouns(), 8);
+
+    tapItem(findButton("upgPage_confirmBtn.png"));
+    advanceFrames();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(shownPlane(), 3) << "back on the plane that was upgraded";
 }
 
 TEST_F(RoadsTest, PlaneThatCannotBeStoredKeepsThePlayerOnTheMenu) {
@@ -124,6 +131,40 @@ TEST_F(RoadsTest, MissionButtonStopsSilentlyWhenTheUnlockFails) {
         EXPECT_NE(view(), nullptr);
         EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), c.goldAfter);
         EXPECT_EQ(clicks(), clicksBefore);
+    }
+}
+
+TEST_F(RoadsTest, EndlessOnALockedPlaneUnlocksItBeforeTheLevelTest) {
+    openWith([] {
+        DBUtil::updataDBcurrentPlan("2");
+        DBUtil::updataDBgoldValue(260);
+    });
+    tapItem(findButton("endlessMode_Normal.png"));
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 60);
+    EXPECT_EQ(CGlobalData::shareAllPlaneInfo()->beanAt(1)->getIsUserable(), 1);
+    EXPECT_TRUE(challengeTip()->isVisible()) << "its levels are 5";
+}
+
+TEST_F(RoadsTest, EndlessStopsAfterItsClickWhenTheUnlockFails) {
+    const struct {
+        int gold;
+        const char* refusedTable;
+    } cases[] = {{199, nullptr}, {500, "airplaneInfo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        openWith([&c] {
+            DBUtil::updataDBcurrentPlan("2");
+            DBUtil::updataDBgoldValue(c.gold);
+        });
+        if (c.refusedTable) {
+            refuseUpdatesOf(c.refusedTable);
+        }
+        const int clicksBefore = clicks();
+        tapItem(findButton("endlessMode_Normal.png"));
+        EXPECT_EQ(clicks(), clicksBefore + 1);
+        EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), c.gold);
+        EXPECT_EQ(CGlobalData::shareAllPlaneInfo()->beanAt(1)->getIsUserable(), 0);
+        EXPECT_FALSE(challengeTip()->isVisible());
     }
 }
 
