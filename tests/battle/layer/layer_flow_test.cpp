@@ -219,6 +219,22 @@ TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameInsteadOfGivingEndlessPlanes) {
     EXPECT_EQ(record()->getlifeValue(), -1);
 }
 
+TEST_F(LayerFlow, ADamagedBottleCellIsNoBottleAndTheBloodBoostStillGivesFive) {
+    ASSERT_EQ(DBUtil::execSql("UPDATE userInfo SET bloodVolume = 'f00d'"), 0);
+    ASSERT_EQ(DBUtil::getUserInfoFromDB(record()), 0);
+    ASSERT_EQ(record()->getbloodVolume(), -1);
+    ASSERT_EQ(record()->updatedollarValue(10000), 0);
+    CGameLayer* layer = openBattle(2);
+    EXPECT_EQ(layer->getBottleCount(), 0);
+    EXPECT_EQ(layer->hud().bottleLabel->string(), "0");
+
+    tapBoost("UI/prestart/btn_blood_normal.png");
+    tapStart();
+    EXPECT_EQ(layer->getBottleCount(), 5);
+    EXPECT_EQ(layer->hud().bottleLabel->string(), "5");
+    EXPECT_EQ(record()->getbloodVolume(), 5);
+}
+
 TEST_F(LayerFlow, TheHiddenAirportTimesTheApproachLikeTheShownOne) {
     std::vector<int> approach;
     for (int levelId : {1, 2}) {
