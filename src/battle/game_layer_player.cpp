@@ -99,8 +99,10 @@ void CGameLayer::reBornHandle(bool revive) {
     hudNodes.pauseButton->setVisible(true);
     hudNodes.bombButton->setVisible(true);
     hudNodes.bottleButton->setVisible(true);
-    // The next frame spends this life on a new plane.
-    record()->updatelifeValue(record()->getlifeValue() + 1);
+    // The next frame spends this life on a new plane. A life cell that fails its check reads
+    // -1: the paid life is added to none, or it would be spent on nothing.
+    const int lives = record()->getlifeValue();
+    record()->updatelifeValue((lives < 0 ? 0 : lives) + 1);
     engine::Director::shared().resume();
     state = savedState;
 }

@@ -207,16 +207,26 @@ TEST_F(LayerFlow, ADeclinedReviveShowsTheLostResultOnce) {
     EXPECT_EQ(findAllByTag(combat_tag::kResultLayer).size(), 1u);
 }
 
-TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameInsteadOfGivingEndlessPlanes) {
+TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameButARevivePaidForStillBringsAPlane) {
     // A hand-edited save file: the lives cell fails its check and reads -1.
     ASSERT_EQ(DBUtil::execSql("UPDATE userInfo SET lifeValue = 'f00d'"), 0);
     ASSERT_EQ(DBUtil::getUserInfoFromDB(record()), 0);
     ASSERT_EQ(record()->getlifeValue(), -1);
-    startBattle(1);
+    CGameLayer* layer = startBattle(1);
     switchOffEnemies();
     losePlane();
     EXPECT_NE(layerChild(combat_tag::kRebornLayer), nullptr);
     EXPECT_EQ(record()->getlifeValue(), -1);
+
+    // The 100 gold buy a life from none, not from -1.
+    ASSERT_EQ(record()->updategoldValue(100), 0);
+    CPlayerSprite* lost = player();
+    ASSERT_TRUE(tapOnPopUp<RebornLayer>(RebornLayer::kReviveTag));
+    advanceFrames();
+    EXPECT_NE(player(), lost);
+    EXPECT_EQ(record()->getlifeValue(), 0);
+    EXPECT_EQ(layerChild(combat_tag::kRebornLayer), nullptr);
+    EXPECT_EQ(layer->getState(), CGameLayer::kStateFight);
 }
 
 TEST_F(LayerFlow, ADamagedBottleCellIsNoBottleAndTheBloodBoostStillGivesFive) {
