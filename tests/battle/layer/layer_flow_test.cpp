@@ -3,6 +3,7 @@
 // are switched off where they would only get in the way.
 
 #include "battle/combat_tags.h"
+#include "battle/fake_targets.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/menu_item.h"
 #include "frontend/game_statistics_layer.h"
 #include "frontend/reborn_layer.h"
-#include "probes.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/user_info_bean.h"
@@ -41,7 +41,7 @@ protected:
         for (BaseBoss* fighting : layerChildren<BaseBoss>()) {
             fighting->removeFromParent();
         }
-        ProbeBoss* boss = ProbeBoss::create({});
+        FakeBoss* boss = FakeBoss::make({});
         layer()->addChild(boss, 34);
         boss->died();
     }
