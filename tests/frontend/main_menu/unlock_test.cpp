@@ -13,12 +13,6 @@ namespace {
 
 class UnlockTest : public MainMenuTest {
 protected:
-    void openOnPlaneTwoWithGold(int gold) {
-        openWith([gold] {
-            DBUtil::updataDBcurrentPlan("2");
-            DBUtil::updataDBgoldValue(gold);
-        });
-    }
     static int storedUsable(const char* id) {
         AirplaneInfoBean bean;
         EXPECT_EQ(DBUtil::getPlaneInfoByID(id, &bean), 0);
