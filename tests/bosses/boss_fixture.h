@@ -132,6 +132,17 @@ protected:
         return done();
     }
 
+    // Steps as advanceUntil does, seeding lrand48 before every frame: the frame in which `done`
+    // comes to hold begins its draws from the seed.
+    template <class Done>
+    static bool advanceSeededUntil(long seed, float seconds, Done done) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame) && !done(); ++frame) {
+            srand48(seed);
+            step();
+        }
+        return done();
+    }
+
     // The children added to the layer with this tag (since the last clear).
     std::vector<Added> addedWithTag(int tag) const {
         std::vector<Added> found;

@@ -231,12 +231,8 @@ TEST_F(BossFrameTest, AnEscortDrawsItsKindThenItsRouteThenTheRoutesStart) {
     playLevel(3);
     for (const Case& c : cases) {
         enter();
-        // Seeded before every frame, so that the escort's frame begins from the seed: nothing
-        // else draws before it there.
-        for (int frame = 0; frame < 200 && escorts().empty(); ++frame) {
-            srand48(c.seed);
-            step();
-        }
+        // Nothing else draws before the escort in its frame.
+        ASSERT_TRUE(advanceSeededUntil(c.seed, 3.5f, [&] { return !escorts().empty(); }));
         ASSERT_EQ(escorts().size(), 1u) << c.seed;
         const Added escort = escorts().front();
         EXPECT_EQ(dynamic_cast<CEnemySprite*>(escort.node.get())->getData().kind, c.kind) << c.seed;

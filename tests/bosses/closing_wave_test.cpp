@@ -90,12 +90,8 @@ TEST_F(ClosingWave, APlanesKindFollowsItsDrawByQuarters) {
     playLevel(1);
     for (const Case& c : cases) {
         addBoss(CBoss::createBoss(BOSS_FIRST_LEVEL));
-        // Seeded before every frame, so that the first plane's frame begins from the seed:
-        // nothing else draws before it there.
-        for (int frame = 0; frame < 300 && escorts().empty(); ++frame) {
-            srand48(c.seed);
-            step();
-        }
+        // Nothing else draws before the first plane in its frame.
+        ASSERT_TRUE(advanceSeededUntil(c.seed, 4.5f, [&] { return !escorts().empty(); }));
         ASSERT_EQ(escorts().size(), 1u) << c.seed;
         const Added plane = escorts().front();
         EXPECT_EQ(dynamic_cast<CEnemySprite*>(plane.node.get())->getData().kind, c.kind) << c.seed;
