@@ -305,9 +305,9 @@ TEST_F(MenuTest, SpriteItemsShowThePictureOfTheirState) {
     EXPECT_EQ(wider->opacity(), 100);
 }
 
-TEST_F(MenuTest, AnEmptySpriteItemIsATapAreaOfItsContentSize) {
-    SpriteMenuItem* blocker =
-        SpriteMenuItem::createEmpty([this](Node*) { activated_.push_back("blocker"); });
+TEST_F(MenuTest, AnEmptyImageItemIsATapAreaOfItsContentSize) {
+    ImageMenuItem* blocker = ImageMenuItem::create();
+    blocker->setHandler([this](Node*) { activated_.push_back("blocker"); });
     blocker->setContentSize(Size{480, 800});
     blocker->setPosition(Point{0, 0});
     Menu* menu = Menu::create({blocker});
