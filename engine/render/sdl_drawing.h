@@ -16,12 +16,19 @@ struct SDL_Texture;
 namespace engine {
 
 struct Texture::Pixels {
-    explicit Pixels(SDL_Surface* decoded) : surface(decoded) {}
+    // `file`: where the picture can be decoded again; empty for one made in memory.
+    Pixels(SDL_Surface* decoded, std::string file)
+        : surface(decoded), sourceFile(std::move(file)) {}
     ~Pixels();
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
 
+    // Null while an upload alone holds a picture read from a file: the renderer keeps its own
+    // copy, so keeping ours would hold every sheet twice. Decoded again when an upload has to
+    // be made anew (another renderer, or this one gone).
     SDL_Surface* surface;
+    std::string sourceFile;
+    bool sourceLost = false;  // decoding it again failed (logged once); not tried again
     SDL_Renderer* uploadOwner = nullptr;
     SDL_Texture* upload = nullptr;
 };
@@ -30,11 +37,13 @@ struct RenderDevice::Output {
     SDL_Renderer* renderer;
 };
 
-// Takes ownership of the surface (any format; converted). Null for a null surface, or (with a
-// log line) when it cannot be converted.
+// Takes ownership of the surface (any format; converted), a picture made in memory, whose
+// pixels stay for the texture's life. Null for a null surface, or (with a log line) when it
+// cannot be converted.
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name);
 
-// The upload of the picture for the renderer, made on first use; null (logged) if it fails.
+// The upload of the picture for the renderer, made on first use (a picture read from a file
+// then lets go of its decoded pixels); null (logged) if it fails.
 SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
 
 // Drops every upload made for a renderer that is about to be destroyed.

@@ -30,15 +30,56 @@ void dropUpload(Texture::Pixels& pixels) {
 }
 
 // 32-bit pictures with alpha stay as decoded (converting a large sheet costs more than its
-// upload); anything else becomes ARGB.
-SDL_Surface* toArgb(SDL_Surface* surface) {
+// upload); anything else becomes ARGB. Takes the surface; null (logged) when it cannot convert.
+SDL_Surface* readyForDrawing(SDL_Surface* surface, const std::string& name) {
     Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) {
-        return surface;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    return converted;
+    if (!surface) {
+        ENGINE_LOGW("texture", "cannot convert picture %s: %s", name.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    return surface;
+}
+
+std::unique_ptr<Texture> makeTexture(SDL_Surface* surface, const std::string& name,
+                                     std::string sourceFile) {
+    surface = surface ? readyForDrawing(surface, name) : nullptr;
+    if (!surface) {
+        return nullptr;
+    }
+    return std::make_unique<Texture>(
+        std::make_unique<Texture::Pixels>(surface, std::move(sourceFile)), name);
+}
+
+// Decodes a picture whose pixels were let go after its upload. A file that can no longer be
+// read, or that now holds a picture of another size, is logged once and not tried again.
+bool restorePixels(const Texture& texture) {
+    Texture::Pixels& pixels = texture.pixels();
+    if (pixels.surface) {
+        return true;
+    }
+    if (pixels.sourceLost) {
+        return false;
+    }
+    SDL_Surface* decoded = IMG_Load(pixels.sourceFile.c_str());
+    if (!decoded) {
+        ENGINE_LOGW("texture", "cannot read picture %s again: %s", pixels.sourceFile.c_str(),
+                    IMG_GetError());
+    } else if ((decoded = readyForDrawing(decoded, texture.name())) &&
+               (decoded->w != texture.width() || decoded->h != texture.height())) {
+        ENGINE_LOGW("texture", "picture %s is no longer %d x %d; not drawn",
+                    pixels.sourceFile.c_str(), texture.width(), texture.height());
+        SDL_FreeSurface(decoded);
+        decoded = nullptr;
+    }
+    pixels.surface = decoded;
+    pixels.sourceLost = decoded == nullptr;
+    return decoded != nullptr;
 }
 
 }  // namespace
@@ -52,11 +93,13 @@ Texture::Texture(std::unique_ptr<Pixels> pixels, std::string name)
     : pixels_(std::move(pixels)),
       name_(std::move(name)),
       width_(pixels_->surface->w),
-      height_(pixels_->surface->h) {
-    SDL_SetSurfaceBlendMode(pixels_->surface, SDL_BLENDMODE_BLEND);
-}
+      height_(pixels_->surface->h) {}
 
 Texture::~Texture() = default;
+
+bool Texture::pixelsInMemory() const {
+    return pixels_->surface != nullptr;
+}
 
 std::unique_ptr<Texture> Texture::decodeFile(const std::string& fullPath, std::string* error) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
@@ -66,7 +109,7 @@ std::unique_ptr<Texture> Texture::decodeFile(const std::string& fullPath, std::s
         }
         return nullptr;
     }
-    return textureFromSurface(surface, fullPath);
+    return makeTexture(surface, fullPath, fullPath);
 }
 
 std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
@@ -79,15 +122,7 @@ std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
 }
 
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name) {
-    if (!surface) {
-        return nullptr;
-    }
-    surface = toArgb(surface);
-    if (!surface) {
-        ENGINE_LOGW("texture", "cannot convert picture %s: %s", name.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    return std::make_unique<Texture>(std::make_unique<Texture::Pixels>(surface), name);
+    return makeTexture(surface, name, {});
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const unsigned* argb,
@@ -116,6 +151,9 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
         return pixels.upload;
     }
     dropUpload(pixels);
+    if (!restorePixels(texture)) {
+        return nullptr;
+    }
     pixels.upload = SDL_CreateTextureFromSurface(renderer, pixels.surface);
     if (!pixels.upload) {
         ENGINE_LOGW("texture", "cannot upload picture %s: %s", texture.name().c_str(),
@@ -125,6 +163,10 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(pixels.upload, SDL_BLENDMODE_BLEND);
     pixels.uploadOwner = renderer;
     uploadedPictures().insert(&pixels);
+    if (!pixels.sourceFile.empty()) {
+        SDL_FreeSurface(pixels.surface);  // the upload holds the picture now
+        pixels.surface = nullptr;
+    }
     return pixels.upload;
 }
 
