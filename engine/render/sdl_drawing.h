@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/picture_memory.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
 
@@ -17,16 +18,16 @@ namespace engine {
 
 struct Texture::Pixels {
     // `file`: where the picture can be decoded again; empty for one made in memory.
-    Pixels(SDL_Surface* decoded, std::string file)
-        : surface(decoded), sourceFile(std::move(file)) {}
+    Pixels(DecodedPicture picture, std::string file)
+        : decoded(std::move(picture)), sourceFile(std::move(file)) {}
     ~Pixels();
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
 
-    // Null while an upload alone holds a picture read from a file: the renderer keeps its own
-    // copy, so keeping ours would hold every sheet twice. Decoded again when an upload has to
-    // be made anew (another renderer, or this one gone).
-    SDL_Surface* surface;
+    // Nothing decoded while an upload alone holds a picture read from a file: the renderer keeps
+    // its own copy, so keeping ours would hold every sheet twice. Decoded again when an upload
+    // has to be made anew (another renderer, or this one gone).
+    DecodedPicture decoded;
     std::string sourceFile;
     bool sourceLost = false;  // decoding it again failed (logged once); not tried again
     SDL_Renderer* uploadOwner = nullptr;
@@ -48,6 +49,15 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
 
 // Drops every upload made for a renderer that is about to be destroyed.
 void forgetRenderer(SDL_Renderer* renderer);
+
+// The renderer that pictures read from files go to as soon as they are decoded (the open
+// screen's), so that their decoded pixels can go at once; null while there is none, and a
+// picture then keeps its pixels until it is first drawn. Drawing thread only.
+void setLoadingRenderer(SDL_Renderer* renderer);
+SDL_Renderer* loadingRenderer();
+// Uploads the picture to the loading renderer, if there is one (a failure is logged, and the
+// picture keeps its pixels for a later try).
+void uploadToLoadingRenderer(const Texture& texture);
 
 // A render device that draws with the renderer.
 std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path);

@@ -2,6 +2,7 @@
 // renderer's upload, and is decoded again when an upload must be made anew.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "asset_folder.h"
@@ -23,6 +24,16 @@ std::uint32_t redOverWhite(int, int y) {
 
 std::uint32_t argbOf(Rgba c) {
     return (std::uint32_t(c.a) << 24) | (c.r << 16) | (c.g << 8) | c.b;
+}
+
+// Within what JPEG compression changes of a plain colour.
+bool near(std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 16) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Draws the whole picture centred on the design point (100, 100) and returns the pixels at its
@@ -113,4 +124,37 @@ TEST_F(TextureLifetime, APictureThatCannotBeReadAgainIsLoggedOnceAndNotDrawn) {
         EXPECT_EQ(texture->width(), 32);  // what callers were told stays
         engine::TextureCache::shared().clear();
     }
+}
+
+TEST_F(TextureLifetime, PicturesLoadedWhileAScreenIsOpenGoStraightToItAndLaterOnesWait) {
+    assets.writePicture("single.png", 32, 32, redOverWhite);
+    for (int i = 0; i < 5; ++i) {
+        assets.writeSolid("batch/" + std::to_string(i) + ".png", 8 << i, 6 << i, 0xff00ff00u);
+    }
+    assets.writePicture("batch/photo.jpg", 32, 32, redOverWhite);
+    auto& cache = engine::TextureCache::shared();
+    const std::vector<std::string> batch = {"batch/0.png",      "batch/1.png", "batch/2.png",
+                                            "batch/3.png",      "batch/4.png", "batch/photo.jpg",
+                                            "batch/missing.png"};
+    {
+        auto screen = engine::Screen::open({.headless = true});
+        ASSERT_TRUE(screen);
+        engine::TexturePtr single = cache.load("single.png");
+        ASSERT_TRUE(single);
+        EXPECT_FALSE(single->pixelsInMemory());
+        LogCapture log;
+        EXPECT_EQ(cache.loadAll(batch), batch.size() - 1);
+        EXPECT_EQ(log.lines.size(), 1u);  // the missing one
+        for (size_t i = 0; i + 1 < batch.size(); ++i) {
+            ASSERT_TRUE(cache.find(batch[i])) << batch[i];
+            EXPECT_FALSE(cache.find(batch[i])->pixelsInMemory()) << batch[i];
+        }
+        EXPECT_EQ(drawAndRead(*screen, *single), std::make_pair(kRed, kWhite));
+        auto [top, bottom] = drawAndRead(*screen, *cache.find("batch/photo.jpg"));
+        EXPECT_TRUE(near(top, kRed) && near(bottom, kWhite)) << std::hex << top << " " << bottom;
+    }
+    // With the screen gone, a picture keeps its pixels until some renderer draws it.
+    assets.writePicture("late.png", 32, 32, redOverWhite);
+    EXPECT_TRUE(cache.load("late.png")->pixelsInMemory());
+    EXPECT_EQ(cache.loadAll({"late.png", "batch/4.png"}), 2u);
 }
