@@ -32,8 +32,11 @@ CGameLayer::CGameLayer() {
 CGameLayer::~CGameLayer() {
     enemyBulletList.reset();
     targetList.reset();
-    releaseWakeScreenLock();
-    // A battle scene that replaces this one publishes its layer before this one goes.
+    // A battle scene that replaces this one (restart, next level) is built, and so publishes
+    // its layer and keeps the screen on for itself, before this one goes: neither is undone.
+    if (g_GameLayer == this || g_GameLayer == nullptr) {
+        releaseWakeScreenLock();
+    }
     if (g_GameLayer == this) {
         g_GameLayer = nullptr;
     }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "battle/bullet_data.h"
 #include "battle/entity.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/sprites/sprite.h"
 #include "state/records.h"
 
 // An attack helicopter (kinds 4 and 5), tagged 13000; the battle layer adds it with z-order 31.
+// It drops in from the top edge, turns toward the player's plane and attacks, four times
+// (kind 4: two spreads of three shots) or three times (kind 5: one homing rocket), then turns
+// nose up and leaves by the top edge. Touching it costs the plane more than all its hit points.
 class CHelicopterSprite : public Entity {
 public:
     // Never null.
@@ -11,4 +17,50 @@ public:
 
     void underAttack(int damage) override;
     bool isCheck() override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    const ENEMY_DATA& getData() const { return data_; }
+
+private:
+    // 1 ready to aim, 2 turned toward the plane, 4 last attack, 5 leaving, 6 exploding, 7 gone.
+    enum State {
+        kBuilt = 0,
+        kReady = 1,
+        kAimed = 2,
+        kLastAttack = 4,
+        kLeaving = 5,
+        kExploding = 6,
+        kRemoving = 7
+    };
+
+    CHelicopterSprite() = default;
+
+    bool createSprite(ENEMY_KINDS kind);
+    void createShadow();
+    void removeShadow();
+    void enemyUpdate(float dt);
+    void nextAction();
+    void fireBullet();
+    void boundPlayer();
+    void runEffect();
+    void removeSelf();
+    bool isInScene() const;
+    engine::Point shadowPlace() const;
+
+    engine::Size winSize_;
+    ENEMY_DATA data_;
+    engine::Sprite* body_ = nullptr;
+    engine::Sprite* propeller_ = nullptr;
+    engine::Sprite* effectSprite_ = nullptr;
+    State state_ = kBuilt;
+    engine::RefPtr<engine::Sprite> shadow_;  // in the parent, not a child
+    bool colourNormal_ = true;
+    float volleyGap_ = 0.25f;
+    FLY_DATA spawn_;
+    int attackCount_ = 0;  // attacks begun
+    BULLET_DATA volley_;   // kind 4's spread, kept from shot to shot
+    engine::Rgb savedColour_;
+    float flashTimer_ = 0.0f;
 };

@@ -1,12 +1,10 @@
 #include "battle/super_bomb.h"
 
-#include <vector>
-
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/entity.h"
+#include "battle/frame_series.h"
 #include "battle/game_layer.h"
-#include "battle/number_text.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/frame_animation.h"
@@ -28,19 +26,11 @@ constexpr float kHaloSeconds = 0.8f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeRange = 2;
 
-// "<format>" with 1, 2, ... until the first frame the cache lacks, 0.1 s each; the carrier shows
-// what it showed before once the animation ends.
-engine::Animate* blastAnimation(engine::SpriteFrameCache& cache, const char* format) {
-    std::vector<engine::SpriteFramePtr> frames;
-    for (int n = 1; n <= kMaxBlastFrames; ++n) {
-        engine::SpriteFramePtr frame = cache.frameByName(numberText(format, n));
-        if (!frame) {
-            break;
-        }
-        frames.push_back(std::move(frame));
-    }
+// "<format>" from 1 until the first frame the cache lacks, 0.1 s each; the carrier shows what
+// it showed before once the animation ends.
+engine::Animate* blastAnimation(const char* format) {
     return engine::Animate::create(
-        engine::Animation::create(std::move(frames), kBlastFrameSeconds, true));
+        frame_series::animation(format, 1, kMaxBlastFrames, kBlastFrameSeconds, true));
 }
 
 engine::Sprite* addCarrier(engine::Node* parent, engine::Point position, float scale) {
@@ -86,9 +76,9 @@ void CSuperBomb::onEnter() {
 
 void CSuperBomb::runExplode() {
     bomb->setVisible(false);
-    centreBlast->runAction(blastAnimation(*frameCache, "Explode03_%02d.png"));
-    rightBlast->runAction(blastAnimation(*frameCache, "Explode01_%02d.png"));
-    leftBlast->runAction(blastAnimation(*frameCache, "Explode01_%02d.png"));
+    centreBlast->runAction(blastAnimation("Explode03_%02d.png"));
+    rightBlast->runAction(blastAnimation("Explode01_%02d.png"));
+    leftBlast->runAction(blastAnimation("Explode01_%02d.png"));
     halo->runAction(
         engine::Sequence::create({engine::ScaleTo::create(kHaloSeconds, kHaloEndScale),
                                   engine::CallBack::method(this, &CSuperBomb::removeSelf)}));

@@ -98,11 +98,9 @@ void CBossFour::bossUpdate(float dt) {
 // Every second three spread directions from two bottom muzzles, then a rocket straight down;
 // shotTime starts full, so the first volley comes at once.
 void CBossFour::volleyUpdate(float dt) {
-    shotTime += dt;
-    if (shotTime <= 1.0f) {
+    if (!timerFires(shotTime, dt, 1.0f)) {
         return;
     }
-    shotTime = 0.0f;
     const float spacing = 0.3f * bottomBody03->contentSize().width;
     const float y = position().y - 0.5f * kBossSize.height;
     for (int i = 0; i < 3; ++i) {
@@ -117,26 +115,19 @@ void CBossFour::volleyUpdate(float dt) {
 
 // A homing rocket to the left every 2 s; the timer carries over from the first fight.
 void CBossFour::rocketUpdate(float dt) {
-    shotTime += dt;
-    if (shotTime <= 2.0f) {
+    if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    shotTime = 0.0f;
     fireBullet(this, bulletData(5, 250, {-1, 0}, 24), 5, position(), kMiddleZOrder);
 }
 
 // An 8-way ring every 2 s through both fights.
 void CBossFour::ringUpdate(float dt) {
-    ringTime += dt;
-    if (ringTime <= 2.0f) {
+    if (!timerFires(ringTime, dt, 2.0f)) {
         return;
     }
-    ringTime = 0.0f;
-    const Point muzzle = position() - Point{0, 0.034f * kBossSize.height};
-    for (int i = 0; i < 8; ++i) {
-        const Point dir = turnedClockwise({0, 1}, 45.0f * static_cast<float>(i));
-        fireBullet(this, bulletData(0, 300, dir, 14), 2, muzzle, kHighZOrder);
-    }
+    fireRing(this, bulletData(0, 300, {}, 14), 2, position() - Point{0, 0.034f * kBossSize.height},
+             kHighZOrder, 8, {0, 1}, 45.0f);
 }
 
 void CBossFour::bossCallback() {
@@ -204,10 +195,8 @@ void CBossFour::underAttack(int damage) {
         body01Sprite->setDisplayedFrameByName("Boss04_Body01_02.png");
         leftBody03->setDisplayedFrameByName("Boss04_Body03_02.png");
         rightBody03->setDisplayedFrameByName("Boss04_Body03_02.png");
-        frame.stage = kStageDying;
-        frame.status = kStatusDying;
+        frame.beginDying();
         frame.hp = 0;
-        stopAllActions();
         runEffect();
     }
 }
@@ -225,12 +214,7 @@ void CBossFour::runEffect() {
 }
 
 void CBossFour::effectCallback() {
-    if (frame.stage == kStageFirstTransition) {
-        hitPart = nullptr;
-        bossCallback();
-    } else if (frame.stage == kStageDying) {
-        frame.finishDeath(this);
-    }
+    frame.afterShow(this, hitPart);
 }
 
 void CBossFour::removeSelf() {

@@ -28,6 +28,7 @@ constexpr float kEscortSeconds = 3.0f;
 constexpr float kEscortSpawnTime = 4.0f;
 constexpr int kEscortKinds = 4;
 constexpr int kEscortRoutes = 15;
+constexpr int kPartShowPlays = 11;
 constexpr engine::Rgb kFlashColour{255, 0, 0};
 
 }  // namespace
@@ -55,7 +56,9 @@ engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAc
         steps.push_back(engine::MoveTo::create(kShowMoveSeconds, {x, y}));
         steps.push_back(explosionAnimate("Explode03"));
     }
-    steps.push_back(end);
+    if (end != nullptr) {
+        steps.push_back(end);
+    }
     return engine::Sequence::create(steps);
 }
 
@@ -87,9 +90,13 @@ engine::Point toLayer(const engine::Node* boss, engine::Point local) {
     return boss->nodeToParentTransform().apply(local);
 }
 
-engine::Point playerPosition(const engine::Node* boss, engine::Point fallback) {
+const engine::Node* playerPlane(const engine::Node* boss) {
     const engine::Node* layer = boss->parent();
-    const engine::Node* player = layer ? layer->childByTag(combat_tag::kPlayer) : nullptr;
+    return layer ? layer->childByTag(combat_tag::kPlayer) : nullptr;
+}
+
+engine::Point playerPosition(const engine::Node* boss, engine::Point fallback) {
+    const engine::Node* player = playerPlane(boss);
     return player ? player->position() : fallback;
 }
 
@@ -106,15 +113,28 @@ BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage) {
     return data;
 }
 
-void fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
-                engine::Point position, int zOrder) {
+CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
+                    engine::Point position, int zOrder) {
     engine::Node* layer = boss->parent();
     if (layer == nullptr) {
-        return;
+        return nullptr;
     }
     CBullet* bullet = CBullet::createBullet(combat_tag::kEnemyBullet, data, kind);
     bullet->setPosition(position);
     layer->addChild(bullet, zOrder);
+    return bullet;
+}
+
+engine::Point fanDirection(int i) {
+    return engine::Point{static_cast<float>(i) * 0.22857143f - 0.8f, -1}.normalized();
+}
+
+void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::Point muzzle,
+              int zOrder, int count, engine::Point first, float stepDegrees) {
+    for (int i = 0; i < count; ++i) {
+        data.dir = turnedClockwise(first, stepDegrees * static_cast<float>(i));
+        fireBullet(boss, data, kind, muzzle, zOrder);
+    }
 }
 
 }  // namespace boss_frame
@@ -128,15 +148,54 @@ void BossFrame::startCommon() {
     status = kStatusCreated;
 }
 
-void BossFrame::enterTail(const engine::Node* body) {
+void HitFlash::reset(const engine::Node* body) {
     baseColor = body->colour();
     flashTime = 0.0f;
     isColorNormal = true;
+}
+
+void HitFlash::start(std::initializer_list<engine::Node*> flashing) {
+    if (!isColorNormal) {
+        return;
+    }
+    for (engine::Node* sprite : flashing) {
+        if (sprite != nullptr) {
+            sprite->setColour(kFlashColour);
+            isColorNormal = false;
+        }
+    }
+}
+
+void HitFlash::update(float dt, std::initializer_list<engine::Node*> flashing) {
+    if (isColorNormal) {
+        return;
+    }
+    flashTime += dt;
+    if (flashTime > kFlashSeconds) {
+        flashTime = 0.0f;
+        restore(flashing);
+        isColorNormal = true;
+    }
+}
+
+void HitFlash::restore(std::initializer_list<engine::Node*> flashing) const {
+    if (isColorNormal) {
+        return;
+    }
+    for (engine::Node* sprite : flashing) {
+        if (sprite != nullptr) {
+            sprite->setColour(baseColor);
+        }
+    }
+}
+
+void BossFrame::enterTail(const engine::Node* body) {
+    flash.reset(body);
     stage = kStageEntering;
     Music::playBoss_1_BgMusic();
 }
 
-int BossFrame::stageHp(int missionHp, int endlessBase) const {
+int BossFrame::stageHp(int missionHp, int endlessBase) {
     CGlobalData* data = CGlobalData::getSingleton();
     if (data->getCurLevelData().levelId != kEndlessLevelId) {
         return missionHp;
@@ -149,39 +208,9 @@ bool BossFrame::takeHit(int damage, std::initializer_list<engine::Node*> flashin
     if (!isFightStage(stage)) {
         return false;
     }
-    if (isColorNormal) {
-        for (engine::Node* sprite : flashing) {
-            if (sprite != nullptr) {
-                sprite->setColour(kFlashColour);
-                isColorNormal = false;
-            }
-        }
-    }
+    flash.start(flashing);
     hp -= damage;
     return hp <= 0;
-}
-
-void BossFrame::updateFlash(float dt, std::initializer_list<engine::Node*> flashing) {
-    if (isColorNormal) {
-        return;
-    }
-    flashTime += dt;
-    if (flashTime > kFlashSeconds) {
-        flashTime = 0.0f;
-        restoreColour(flashing);
-        isColorNormal = true;
-    }
-}
-
-void BossFrame::restoreColour(std::initializer_list<engine::Node*> flashing) const {
-    if (isColorNormal) {
-        return;
-    }
-    for (engine::Node* sprite : flashing) {
-        if (sprite != nullptr) {
-            sprite->setColour(baseColor);
-        }
-    }
 }
 
 void BossFrame::updateEscorts(float dt) {
@@ -205,17 +234,28 @@ void BossFrame::updateEscorts(float dt) {
     CGlobalData::getSingleton()->addAirScore(kind);
 }
 
+void BossFrame::beginDying() {
+    stage = kStageDying;
+    status = kStatusDying;
+    boss_->stopAllActions();
+}
+
 void BossFrame::shrinkIfDying() {
     if (status == kStatusDying) {
         boss_->runAction(engine::ScaleTo::create(10.0f, 0.5f));
     }
 }
 
+void BossFrame::explodeOver(engine::Sprite* effectSprite, const engine::Node* area,
+                            std::initializer_list<engine::Node*> flashing,
+                            engine::TimedAction* end) {
+    flash.restore(flashing);
+    effectSprite->runAction(explosionShow(pictureBoxOf(area), kPartShowPlays, end));
+}
+
 void BossFrame::explodePart(engine::Sprite* effectSprite, engine::Node* hitPart,
                             engine::TimedAction* end) {
-    restoreColour({hitPart});
-    constexpr int kPartShowPlays = 11;
-    effectSprite->runAction(explosionShow(pictureBoxOf(hitPart), kPartShowPlays, end));
+    explodeOver(effectSprite, hitPart, {hitPart}, end);
     shrinkIfDying();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
 
+class CBullet;
+
 namespace engine {
 class Animate;
 class Node;
@@ -26,12 +28,13 @@ class SpriteFrameCache;
 //   bossUpdate(dt):  the stage's own fire, then frame.updateFlash(dt, {flashing sprites}),
 //                    then frame.updateEscorts(dt).
 //   underAttack(d):  if (frame.takeHit(d, {flashing sprites})) start the next transition, or
-//                    the death: stage 11, status 7, stopAllActions(), runEffect().
+//                    the death: frame.beginDying(), the damaged frames, runEffect().
 //   isCheck():       boss_frame::isFightStage(frame.stage).
-//   runEffect():     frame.restoreColour(...); effectSprite->runAction(explosionShow(...));
-//                    frame.shrinkIfDying().
-//   effectCallback() in stage 11: frame.finishDeath(), which hides the boss, removes it 1 s
-//                    later through its removeSelf() and calls died() at once.
+//   runEffect():     frame.explodePart(...) over the hit part (or explodeOver(...) and
+//                    frame.shrinkIfDying()), ending in effectCallback().
+//   effectCallback() frame.afterShow(boss, hitPart): after a transition the next fight's
+//                    bossCallback(); in stage 11 frame.finishDeath(), which hides the boss,
+//                    removes it 1 s later through its removeSelf() and calls died() at once.
 namespace boss_frame {
 
 // Life status; only the explosion show reads it (it shrinks a dying boss).
@@ -64,7 +67,7 @@ engine::Animate* explosionAnimate(const char* prefix);
 
 // The explosion show for an effect sprite: `plays` plays of the "Explode03" animation, with a
 // 0.1 s move to a random point of the lower half of `area` (in the effect sprite's parent space)
-// before each play but the first, then `end`. Every point is drawn now.
+// before each play but the first, then `end` (none for null). Every point is drawn now.
 engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAction* end);
 
 // The box of a part's picture in its parent's space (its position less half its size), the area
@@ -83,8 +86,10 @@ engine::Rect partBoxInLayer(const engine::Node* boss, const engine::Node* part);
 // The point of the boss's space `local` in the battle layer's space.
 engine::Point toLayer(const engine::Node* boss, engine::Point local);
 
-// Where the player's plane is: the first child of the battle layer tagged as the player;
-// `fallback` when there is none.
+// The player's plane: the first child of the battle layer (the boss's or drone's parent) tagged
+// as the player, or null.
+const engine::Node* playerPlane(const engine::Node* boss);
+// Where the player's plane is; `fallback` when there is none.
 engine::Point playerPosition(const engine::Node* boss, engine::Point fallback = {});
 
 // `direction` turned clockwise on screen by `degrees` (anticlockwise for negative degrees).
@@ -92,9 +97,29 @@ engine::Point turnedClockwise(engine::Point direction, float degrees);
 
 BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
 
-// An enemy bullet at `position` (battle layer space), added to the boss's parent with `zOrder`.
-void fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
-                engine::Point position, int zOrder);
+// A stage's fire timer: adds `dt` and, once the timer is past `seconds`, starts it again and
+// says so (an interval always takes at least one frame more than its value).
+inline bool timerFires(float& timer, float dt, float seconds) {
+    timer += dt;
+    if (timer <= seconds) {
+        return false;
+    }
+    timer = 0.0f;
+    return true;
+}
+
+// Direction i (0 to 7) of the fan of eight, from 0.8 left to 0.8 right of straight down.
+engine::Point fanDirection(int i);
+
+// A ring of `count` bullets of `data`, the first along `first`, each next one `stepDegrees`
+// further clockwise, all from `muzzle`.
+void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::Point muzzle,
+              int zOrder, int count, engine::Point first, float stepDegrees);
+
+// An enemy bullet at `position` (battle layer space), added to the boss's parent with `zOrder`;
+// null when the boss has no parent.
+CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
+                    engine::Point position, int zOrder);
 
 // The factory's common part: runs the new boss's createSprite, tags it as a boss and hands it
 // back auto-released (a boss class befriends it when createSprite is not public).
@@ -106,6 +131,24 @@ Boss* createdBoss(Boss* boss) {
 }
 
 }  // namespace boss_frame
+
+// The red hit flash of a boss or a drone: the flashing sprites turn red on a hit and get their
+// own colour back once the flash has lasted more than 0.1 s. A hit during a flash does not
+// lengthen it. Null entries among the flashing sprites count as none.
+struct HitFlash {
+    // The flash is off; `body` lends the colour that ends a flash.
+    void reset(const engine::Node* body);
+    // Turns the sprites red unless a flash is on already; nothing when no sprite is given.
+    void start(std::initializer_list<engine::Node*> flashing);
+    void update(float dt, std::initializer_list<engine::Node*> flashing);
+    // Gives the sprites their colour back before a show; the flash still counts as on until
+    // update ends it.
+    void restore(std::initializer_list<engine::Node*> flashing) const;
+
+    engine::Rgb baseColor;
+    float flashTime = 0.0f;
+    bool isColorNormal = true;
+};
 
 // The fields and steps every sprite boss shares. `boss` is the boss that holds it.
 class BossFrame {
@@ -125,23 +168,31 @@ public:
 
     // A stage's hit points: the mission value, or in the endless level the endless base grown
     // by 40 % for every endless boss beaten, int((n * 0.4 + 1) * base) in single precision.
-    int stageHp(int missionHp, int endlessBase) const;
+    static int stageHp(int missionHp, int endlessBase);
 
+    // The hit that empties the last fight: stage 11, status 7, and every action of the boss
+    // itself stops. The caller shows the damage and starts its show.
+    void beginDying();
     // A hit: the flashing sprites turn red (a fight stage, no flash on yet, some sprite given;
     // null entries count as none), and in a fight stage `damage` comes off hp. True when that
     // emptied the stage.
     bool takeHit(int damage, std::initializer_list<engine::Node*> flashing);
     // Ends a red flash 0.1 s after it began.
-    void updateFlash(float dt, std::initializer_list<engine::Node*> flashing);
-    // Gives the flashing sprites their colour back before a show; the flash still counts as on
-    // until updateFlash ends it.
-    void restoreColour(std::initializer_list<engine::Node*> flashing) const;
+    void updateFlash(float dt, std::initializer_list<engine::Node*> flashing) {
+        flash.update(dt, flashing);
+    }
+    void restoreColour(std::initializer_list<engine::Node*> flashing) const {
+        flash.restore(flashing);
+    }
     // An escort plane about every 3 s, from the moment the boss is added until it is removed.
     void updateEscorts(float dt);
     // The dying boss shrinks to half size over 10 s during its death show.
     void shrinkIfDying();
-    // The explosion show of a boss with parts: 11 plays over the hit part's picture, then `end`;
-    // a dying boss shrinks meanwhile.
+    // The explosion show of a boss with parts: 11 plays over the picture of `area`, then `end`;
+    // the flashing sprites get their colour back first.
+    void explodeOver(engine::Sprite* effectSprite, const engine::Node* area,
+                     std::initializer_list<engine::Node*> flashing, engine::TimedAction* end);
+    // The show over the hit part, which is also what flashes; a dying boss shrinks meanwhile.
     void explodePart(engine::Sprite* effectSprite, engine::Node* hitPart, engine::TimedAction* end);
     // removeSelf's common part: status 9, and the boss leaves the battle layer with clean-up.
     void removeBoss();
@@ -150,15 +201,25 @@ public:
     void finishDeath(Boss* boss) {
         hideAndDie(engine::CallBack::create([boss] { boss->removeSelf(); }));
     }
+    // What follows a show over `showPart`: after a transition the part is let go and the next
+    // fight starts, after the death show the boss goes.
+    template <class Boss>
+    void afterShow(Boss* boss, engine::Sprite*& showPart) {
+        if (stage == boss_frame::kStageFirstTransition ||
+            stage == boss_frame::kStageSecondTransition) {
+            showPart = nullptr;
+            boss->bossCallback();
+        } else if (stage == boss_frame::kStageDying) {
+            finishDeath(boss);
+        }
+    }
 
     engine::Size winSize;
     engine::SpriteFrameCache* frameCache = nullptr;
     int status = 0;
     int stage = 0;
     int hp = 0;
-    engine::Rgb baseColor;
-    float flashTime = 0.0f;
-    bool isColorNormal = true;
+    HitFlash flash;
     float escortTime = 0.0f;
 
 private:

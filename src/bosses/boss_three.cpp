@@ -98,25 +98,20 @@ void CBossThree::bossUpdate(float dt) {
 
 // A fan of eight every second; shotTime starts full, so the first comes at once.
 void CBossThree::fanUpdate(float dt) {
-    shotTime += dt;
-    if (shotTime <= 1.0f) {
+    if (!timerFires(shotTime, dt, 1.0f)) {
         return;
     }
-    shotTime = 0.0f;
     const Point muzzle = position() - Point{0, 0.4f * kBossSize.height};
     for (int i = 0; i < 8; ++i) {
-        const Point dir = Point{static_cast<float>(i) * 0.22857143f - 0.8f, -1}.normalized();
-        fireBullet(this, bulletData(0, 150, dir, 12), 2, muzzle, kShotZOrder);
+        fireBullet(this, bulletData(0, 150, fanDirection(i), 12), 2, muzzle, kShotZOrder);
     }
 }
 
 // A homing rocket every 2 s; the timer carries over from the stage before.
 void CBossThree::rocketUpdate(float dt, float dirX) {
-    shotTime += dt;
-    if (shotTime <= 2.0f) {
+    if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    shotTime = 0.0f;
     fireBullet(this, bulletData(5, 250, {dirX, 0}, 22), 5, position(), kRocketZOrder);
 }
 
@@ -200,10 +195,8 @@ void CBossThree::underAttack(int damage) {
             runEffect();
             break;
         case kStageThirdFight:
-            frame.stage = kStageDying;
-            frame.status = kStatusDying;
+            frame.beginDying();
             body03Sprite->setDisplayedFrameByName("Boss03_Body03_02.png");
-            stopAllActions();
             runEffect();
             break;
         default:
@@ -224,12 +217,7 @@ void CBossThree::runEffect() {
 }
 
 void CBossThree::effectCallback() {
-    if (frame.stage == kStageFirstTransition || frame.stage == kStageSecondTransition) {
-        hitPart = nullptr;
-        bossCallback();
-    } else if (frame.stage == kStageDying) {
-        frame.finishDeath(this);
-    }
+    frame.afterShow(this, hitPart);
 }
 
 void CBossThree::removeSelf() {

@@ -107,10 +107,8 @@ void CBossTwo::ringUpdate(float dt) {
         return;
     }
     shotTime = 0.0f;
-    for (int i = 0; i < kRingBullets; ++i) {
-        const Point dir = turnedClockwise({0, 1}, static_cast<float>(i) * kRingStepDegrees);
-        fireBullet(this, bulletData(0, 200, dir, 10), 2, position(), kShotZOrder);
-    }
+    fireRing(this, bulletData(0, 200, {}, 10), 2, position(), kShotZOrder, kRingBullets, {0, 1},
+             kRingStepDegrees);
     shotCount += 1;
     if (shotCount > 2) {
         ringTime = 0.0f;
@@ -218,9 +216,7 @@ void CBossTwo::underAttack(int damage) {
     if (frame.stage == kStageFirstFight) {
         loseWings();
     } else if (frame.stage == kStageSecondFight) {
-        frame.stage = kStageDying;
-        frame.status = kStatusDying;
-        stopAllActions();
+        frame.beginDying();
         runEffect();
     }
 }

@@ -1,37 +1,19 @@
 #include "frontend/app_delegate.h"
 
 #include "engine/audio/audio_engine.h"
-#include "engine/sample/sample_scene.h"
 #include "engine/scene/director.h"
-#include "engine/storage/settings_store.h"
+#include "frontend/start_scene.h"
 #include "store/connect.h"
 #include "store/connect_jni.h"
-
-namespace {
-
-constexpr engine::Size kDesignSize{480, 800};
-constexpr float kFrameInterval = 1.0f / 60.0f;
-
-}  // namespace
 
 AppDelegate::~AppDelegate() {
     Connect::stopUpload();
     engine::AudioEngine::shared().end();
 }
 
-void AppDelegate::applyEngineSettings() {
-    // The settings file keeps the name it has always had, so that stored options still read.
-    engine::SettingsStore::shared().setFormatName("vorlenk-settings");
-    engine::Director& director = engine::Director::shared();
-    director.setWindowTitle("Vorlenk");
-    director.setDesignSize(kDesignSize);  // exact fit: stretched to the window on each axis
-    director.setFrameRateShown(false);
-    director.setFrameInterval(kFrameInterval);
-}
-
 bool AppDelegate::onLaunch() {
     applyEngineSettings();
-    engine::Director::shared().runWithScene(engine::sample::createSampleScene());
+    engine::Director::shared().runWithScene(StartScene::scene());
     return true;
 }
 

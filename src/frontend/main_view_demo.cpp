@@ -127,6 +127,9 @@ void MainView::stopShoot() {
 
 void MainView::shoot(float dt) {
     demoClock += dt;
+    if (planeCount() == 0) {
+        return;  // no plane on display, no fire
+    }
     const engine::Point muzzle = scrollView->position();
     const int plane = curSelectAircraftIndex;
     const Pattern pattern = patternOf(plane);
@@ -159,6 +162,9 @@ void MainView::shoot(float dt) {
 
 void MainView::fireSubBullet(float dt) {
     (void)dt;
+    if (planeCount() == 0) {
+        return;
+    }
     const engine::Point muzzle = scrollView->position();
     auto fire = [&](int type, float speed, engine::Point dir, BULLET_KINDS picture,
                     engine::Point at, float rotation) {

@@ -24,8 +24,11 @@ constexpr int kChallengeButtonTag = 1;
 
 bool MainView::storeChosenPlane(bool endless) {
     const int p = curSelectAircraftIndex;
-    if (CGlobalData::shareUserInfo()->updatecurrentPlan(std::to_string(p)) != 0) {
-        // Going on would fly plane p with the levels of the plane stored before.
+    const std::string plane = std::to_string(p);
+    UserInfoBean* user = CGlobalData::shareUserInfo();
+    // Going on after a refusal would fly plane p with the levels of the plane stored before;
+    // when p is already the stored plane (a save file that takes no writes), nothing is amiss.
+    if (user->updatecurrentPlan(plane) != 0 && user->getcurrentPlan() != plane) {
         ENGINE_LOGW("MainView", "the save file refused plane %d as the current plane", p);
         return false;
     }

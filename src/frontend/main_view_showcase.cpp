@@ -218,6 +218,7 @@ void MainView::addPlaneAtt() {
     for (const Row& row : rows) {
         engine::Sprite* icon = engine::Sprite::createWithFrameName(row.icon);
         icon->setPosition(row.iconAt);
+        icon->setVisible(planeCount() > 0);
         addChild(icon, kDisplayZ);
         engine::Sprite* bar = engine::Sprite::createWithFrameName("mainView_attProgress.png");
         bar->setAnchor(engine::Point{0, 0});

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/bullet.h"
 #include "battle/combat_tags.h"
+#include "bosses/boss_table.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -23,6 +26,7 @@ struct Added {
     int tag;
     engine::Point position;
     std::uint64_t frame;
+    bool fromEscort;  // a shot of an escort plane, not of the boss
 };
 
 // A plain stand-in for the battle layer that notes every child added to it.
@@ -31,11 +35,26 @@ public:
     static RecordingLayer* create() { return engine::autoReleased(new RecordingLayer()); }
     using engine::Node::addChild;
     void addChild(engine::Node* child, int zOrder, int tag) override {
-        added.push_back(
-            {child, zOrder, tag, child->position(), engine::Director::shared().frameCount()});
+        added.push_back({child, zOrder, tag, child->position(),
+                         engine::Director::shared().frameCount(), isEscortShot(child, tag)});
         engine::Node::addChild(child, zOrder, tag);
     }
     std::vector<Added> added;
+
+private:
+    // An escort plane's shot leaves from the middle of the plane's 84 x 67 box.
+    bool isEscortShot(const engine::Node* child, int tag) const {
+        if (tag != combat_tag::kEnemyBullet) {
+            return false;
+        }
+        for (const engine::Node* sibling : children()) {
+            if (sibling->tag() == combat_tag::kEnemyPlane &&
+                sibling->boundingBox().origin + engine::Point{42, 33.5f} == child->position()) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -82,6 +101,19 @@ protected:
         return boss;
     }
 
+    // Takes everything but the player's plane off the layer.
+    void clearLayer() {
+        std::vector<engine::Node*> others;
+        for (engine::Node* child : layer_->children()) {
+            if (child != player_) {
+                others.push_back(child);
+            }
+        }
+        for (engine::Node* other : others) {
+            layer_->removeChild(other);
+        }
+    }
+
     static void step(int frames = 1) { engine::Director::shared().stepFrames(frames, kFrame); }
     static void advance(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
     // Steps until `done` holds, at most `seconds`; false when it never did.
@@ -110,7 +142,27 @@ protected:
     static float secondsSince(std::uint64_t frame) {
         return static_cast<float>(now() - frame) * kFrame;
     }
-    std::vector<Added> bullets() const { return addedWithTag(combat_tag::kEnemyBullet); }
+    // What the boss added without a tag (its flying pieces): the escorts' shadows left out.
+    std::vector<Added> untaggedPieces() const {
+        std::vector<Added> found;
+        for (const Added& a : addedWithTag(engine::Node::kNoTag)) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(a.node.get());
+            if (!sprite || sprite->displayedFrameName().rfind("Shadow", 0) != 0) {
+                found.push_back(a);
+            }
+        }
+        return found;
+    }
+    // The boss's own bullets: the escorts' shots left out.
+    std::vector<Added> bullets() const {
+        std::vector<Added> found;
+        for (const Added& a : addedWithTag(combat_tag::kEnemyBullet)) {
+            if (!a.fromEscort) {
+                found.push_back(a);
+            }
+        }
+        return found;
+    }
     std::vector<Added> escorts() const { return addedWithTag(combat_tag::kEnemyPlane); }
 
     // The boss's child showing the named frame, or null.
@@ -128,16 +180,71 @@ protected:
     engine::Node* player_ = nullptr;
 };
 
-// The velocities of the bullets (points per second), measured over the next frame.
-inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) {
-    std::vector<engine::Point> before;
-    for (const Added& b : bullets) {
-        before.push_back(b.node->position());
+// A sprite boss from the boss table, entered on the recording layer, with its stage at hand.
+class SpriteBossFixture : public BossFixture {
+protected:
+    template <class Boss>
+    Boss* enter(int number) {
+        auto* boss = addBoss(dynamic_cast<Boss*>(createBossByNumber(number)));
+        stageOf_ = [boss] { return boss->bossFrame().stage; };
+        return boss;
     }
-    engine::Director::shared().stepFrames(1, kFrame);
+    int stage() const { return stageOf_(); }
+    bool reachStage(int wanted, float seconds = 15.0f) {
+        return advanceUntil(seconds, [&] { return stageOf_() == wanted; });
+    }
+    // The bullets added in the given frame.
+    std::vector<Added> bulletsFrom(std::uint64_t frame) const {
+        std::vector<Added> found;
+        for (const Added& b : bullets()) {
+            if (b.frame == frame) {
+                found.push_back(b);
+            }
+        }
+        return found;
+    }
+    // The bullets of one motion type (5 homing rocket, 7 laser ...).
+    std::vector<Added> bulletsOfMotion(int motion) const {
+        std::vector<Added> found;
+        for (const Added& b : bullets()) {
+            if (motionOf(b) == motion) {
+                found.push_back(b);
+            }
+        }
+        return found;
+    }
+    static int motionOf(const Added& bullet) {
+        return dynamic_cast<CBullet*>(bullet.node.get())->getKind();
+    }
+
+    std::function<int()> stageOf_;
+};
+
+inline void expectRect(engine::Rect actual, engine::Rect expected, const char* what) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, 0.01f) << what;
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, 0.01f) << what;
+    EXPECT_NEAR(actual.size.width, expected.size.width, 0.01f) << what;
+    EXPECT_NEAR(actual.size.height, expected.size.height, 0.01f) << what;
+}
+
+inline void expectDirection(engine::Point velocity, engine::Point dir, const char* what) {
+    const engine::Point unit = velocity.normalized();
+    EXPECT_NEAR(unit.x, dir.x, 1e-3f) << what;
+    EXPECT_NEAR(unit.y, dir.y, 1e-3f) << what;
+}
+
+// Rotations compared modulo 360.
+inline void expectRotation(float actual, float expected, const char* what) {
+    const float apart = std::remainder(actual - expected, 360.0f);
+    EXPECT_NEAR(apart, 0.0f, 0.01f) << what << ": " << actual << " for " << expected;
+}
+
+// The velocities (points per second) the bullets' records give them now.
+inline std::vector<engine::Point> velocities(const std::vector<Added>& bullets) {
     std::vector<engine::Point> result;
-    for (size_t i = 0; i < bullets.size(); ++i) {
-        result.push_back((bullets[i].node->position() - before[i]) / kFrame);
+    for (const Added& b : bullets) {
+        const BULLET_DATA& data = dynamic_cast<CBullet*>(b.node.get())->getData();
+        result.push_back(data.dir * data.speed);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 // scales its hit points in the endless level).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "boss_fixture.h"
@@ -194,6 +195,23 @@ TEST_F(BossFrameTest, EscortsComeEveryThreeSecondsFromTheStartToTheEnd) {
         counted += data()->getAirScoreByIndex(static_cast<ENEMY_KINDS>(kind));
     }
     EXPECT_EQ(counted, static_cast<int>(planes.size()));
+
+    // Their weapon: at most one shot each, toward the plane, on the first firing tick, six
+    // times in ten.
+    std::map<std::uint64_t, int> shots;
+    for (const Added& shot : addedWithTag(combat_tag::kEnemyBullet)) {
+        if (shot.fromEscort) {
+            shots[shot.frame] += 1;
+            const engine::Point dir = dynamic_cast<CBullet*>(shot.node.get())->getData().dir;
+            const engine::Point toPlane = (player_->position() - shot.position).normalized();
+            EXPECT_GT(dir.x * toPlane.x + dir.y * toPlane.y, 0.9f) << "aimed at the plane";
+        }
+    }
+    EXPECT_GE(shots.size(), 1u);
+    EXPECT_LT(shots.size(), planes.size());
+    for (const auto& [frame, count] : shots) {
+        EXPECT_EQ(count, 1) << frame;
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(BossPictures, EachBossIsDrawnOverItsHitBoxInItsFirstFight) {
     ASSERT_NE(screen, nullptr);
     engine::SceneRenderer renderer(*screen);
     engine::Director::shared().setFrameRenderer(&renderer);
-    for (int number : {2, 3, 4}) {
+    for (int number : {2, 3, 4, 5, 6, 7}) {
         playLevel(number);
         BaseBoss* boss = addBoss(createBossByNumber(number));
         ASSERT_TRUE(advanceUntil(15.0f, [&] { return boss->isCheck(); })) << number;

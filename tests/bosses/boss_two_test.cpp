@@ -185,8 +185,8 @@ TEST_F(PropellerBoss, LosesItsWingsThenFightsOnWithUnscaledHitPoints) {
     EXPECT_EQ(boss_->position(), stoppedAt);
 
     // Then two untagged pieces fly off the battle layer to the upper corners.
-    ASSERT_TRUE(advanceUntil(4.0f, [&] { return addedWithTag(engine::Node::kNoTag).size() >= 2; }));
-    const std::vector<Added> pieces = addedWithTag(engine::Node::kNoTag);
+    ASSERT_TRUE(advanceUntil(4.0f, [&] { return untaggedPieces().size() >= 2; }));
+    const std::vector<Added> pieces = untaggedPieces();
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_NEAR(secondsSince(hit), 1.0f + 0.66f + 2.0f, 3 * kFrame);
     for (const Added& piece : {pieces[0], pieces[1]}) {
@@ -238,9 +238,9 @@ TEST_F(PropellerBoss, DeathClearsTheLevelAsTheShowBeginsAndTheEndRemovesEverythi
     boss_->underAttack(7500);
     ASSERT_TRUE(reachStage(4, 10.0f));
     std::vector<engine::Node*> pieces;
-    for (engine::Node* child : layer_->children()) {
-        if (child->tag() == engine::Node::kNoTag) {
-            pieces.push_back(child);
+    for (const Added& piece : untaggedPieces()) {
+        if (piece.node->parent() == layer_) {
+            pieces.push_back(piece.node.get());
         }
     }
     ASSERT_EQ(pieces.size(), 2u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "boss_fixture.h"
 #include "bosses/boss.h"
 #include "bosses/boss_table.h"
@@ -51,6 +53,17 @@ TEST_F(ClosingWave, SendsTwentyThreePlanesInThreeLanesThenClearsTheLevelOnce) {
     advance(10.0f);
     EXPECT_EQ(escorts().size(), 23u);
     EXPECT_EQ(boss->parent(), layer_);
+
+    // Each plane has the fan weapon: ten shots at once, on its first firing tick only.
+    std::map<std::uint64_t, int> fans;
+    for (const Added& shot : addedWithTag(combat_tag::kEnemyBullet)) {
+        EXPECT_TRUE(shot.fromEscort);
+        fans[shot.frame] += 1;
+    }
+    EXPECT_EQ(fans.size(), 23u);
+    for (const auto& [frame, shots] : fans) {
+        EXPECT_EQ(shots, 10) << frame;
+    }
 }
 
 TEST_F(ClosingWave, IsNeverHit) {

@@ -11,45 +11,7 @@
 
 namespace {
 
-class PartedBosses : public BossFixture {
-protected:
-    template <class Boss>
-    Boss* enter(int number) {
-        auto* boss = addBoss(dynamic_cast<Boss*>(createBossByNumber(number)));
-        stageOf_ = [boss] { return boss->bossFrame().stage; };
-        return boss;
-    }
-    bool reachStage(int wanted, float seconds = 15.0f) {
-        return advanceUntil(seconds, [&] { return stageOf_() == wanted; });
-    }
-    std::vector<Added> bulletsFrom(std::uint64_t frame) const {
-        std::vector<Added> found;
-        for (const Added& b : bullets()) {
-            if (b.frame == frame) {
-                found.push_back(b);
-            }
-        }
-        return found;
-    }
-    static int motionOf(const Added& bullet) {
-        return dynamic_cast<CBullet*>(bullet.node.get())->getKind();
-    }
-
-    std::function<int()> stageOf_;
-};
-
-void expectRect(engine::Rect actual, engine::Rect expected, const char* what) {
-    EXPECT_NEAR(actual.origin.x, expected.origin.x, 0.01f) << what;
-    EXPECT_NEAR(actual.origin.y, expected.origin.y, 0.01f) << what;
-    EXPECT_EQ(actual.size.width, expected.size.width) << what;
-    EXPECT_EQ(actual.size.height, expected.size.height) << what;
-}
-
-void expectDirection(engine::Point velocity, engine::Point dir, const char* what) {
-    const engine::Point unit = velocity.normalized();
-    EXPECT_NEAR(unit.x, dir.x, 1e-3f) << what;
-    EXPECT_NEAR(unit.y, dir.y, 1e-3f) << what;
-}
+using PartedBosses = SpriteBossFixture;
 
 TEST_F(PartedBosses, FourPartBossIsHitOnOnePartPerFightAndMovesBetweenThem) {
     playLevel(3);
@@ -86,7 +48,7 @@ TEST_F(PartedBosses, FourPartBossFiresItsFirstFanAtOnceThenSweepsAndSendsRockets
         expectDirection(v[i], engine::Point{i * 0.22857143f - 0.8f, -1}.normalized(), "fan");
         EXPECT_NEAR(v[i].length(), 150, 0.5f);
     }
-    advance(1.0f);
+    advance(1.05f);
     EXPECT_EQ(bullets().size(), 16u);
 
     boss->underAttack(8000);

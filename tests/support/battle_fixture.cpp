@@ -1,7 +1,10 @@
 #include "support/battle_fixture.h"
 
+#include <cstdint>
 #include <memory>
 
+#include "battle/bullet.h"
+#include "battle/combat_tags.h"
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
 #include "battle/player_sprite.h"
@@ -95,6 +98,15 @@ void BattleFixture::tapBoost(const std::string& picture) {
     ASSERT_TRUE(tapItemShowing(picture)) << "no boost button " << picture;
 }
 
+void BattleFixture::keepPlaneAlive() {
+    constexpr std::uint64_t kRenewFrames = 4 * 60;  // the curtain lasts 5 s
+    CPlayerSprite* plane = player();
+    if (plane && !plane->isDead() &&
+        (!plane->isExistItem(ITEM_IRON_CURTAIN) || director().frameCount() % kRenewFrames == 0)) {
+        plane->addItem(ITEM_IRON_CURTAIN);
+    }
+}
+
 CGameLayer* BattleFixture::startBattle(int levelId, int planeId) {
     openBattle(levelId, planeId);
     tapStart();
@@ -102,6 +114,27 @@ CGameLayer* BattleFixture::startBattle(int levelId, int planeId) {
         return player() && player()->getCurState() == CPlayerSprite::kStateFlying;
     })) << "the plane never finished its entry flight";
     return layer();
+}
+
+void BattleFixture::switchOffEnemies() {
+    CGameLayer* battle = layer();
+    ASSERT_NE(battle, nullptr);
+    engine::Node* sweeper = engine::Node::create();
+    sweeper->schedule("sweep", [battle](float) {
+        for (const engine::RefPtr<engine::Node>& target : battle->targets()->snapshot()) {
+            const int tag = target->tag();
+            if (tag == combat_tag::kEnemyPlane || tag == combat_tag::kGroundUnit ||
+                tag == combat_tag::kHelicopter) {
+                target->removeFromParent();
+            } else if (auto* rocket = dynamic_cast<CBullet*>(target.get())) {
+                rocket->removeSelf();
+            }
+        }
+        for (const engine::RefPtr<CBullet>& bullet : battle->enemyBullets()->snapshot()) {
+            bullet->removeSelf();
+        }
+    });
+    battle->addChild(sweeper);
 }
 
 engine::Node* BattleFixture::layerNode() {

@@ -49,6 +49,15 @@ protected:
     void tapBoost(const std::string& picture);
     // openBattle() and tapStart(), then the plane's entry flight, until it is flying.
     CGameLayer* startBattle(int levelId = 1, int planeId = 1);
+    // Called once a frame, keeps the current plane under an iron curtain, renewed before it runs
+    // out and given at once to a plane without one (a new plane, or the first frames of the
+    // battle), so that the waves' fire cannot end a long run of the battle.
+    static void keepPlaneAlive();
+
+    // From now on every enemy plane, helicopter, ground unit and enemy bullet of the running
+    // battle goes in the frame it comes (bosses and their drones stay): the waves switched off,
+    // for tests of what happens around them.
+    static void switchOffEnemies();
 
     // The battle layer of the running scene, or null.
     static CGameLayer* layer();

@@ -7,6 +7,10 @@ namespace {
 
 class BulletHitTest : public CombatTest {
 protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        battle();
+    }
     CBullet* playerShot(engine::Point at, int damage = 10) {
         return add(bullet(combat_tag::kPlayerBullet, 0, at, {0, 1}, 0, 0, damage), 40);
     }
@@ -164,10 +168,10 @@ TEST_F(BulletHitTest, AReflectedBulletStillHurtsThePlaneThenHitsEnemies) {
                               {-0.6f, -0.8f}, 300, 3, 9),
                        30);
     FakeTarget* enemy =
-        add(FakeTarget::make(combat_tag::kEnemyPlane, planeAt + engine::Point{117, 156}), 31);
+        add(FakeTarget::make(combat_tag::kEnemyPlane, planeAt + engine::Point{69, 92}), 31);
     step();
     ASSERT_EQ(far->tag(), combat_tag::kPlayerBullet);
-    step(40);
+    step(20);
     EXPECT_EQ(enemy->damageTaken, 9);
     EXPECT_NEAR(game().getBombPercentage(), 0.3f, 1e-5);
     EXPECT_FLOAT_EQ(planeHealth(), hurt) << "the plane was hit once";

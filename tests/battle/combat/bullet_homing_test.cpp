@@ -9,6 +9,10 @@ namespace {
 
 class HomingTest : public CombatTest {
 protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        battle();
+    }
     // A player rocket at (240, 100) flying up at 100 points per second.
     CBullet* playerRocket() {
         return add(bullet(combat_tag::kPlayerBullet, 5, {240, 100}, {0, 1}, 100, 5), 40);
@@ -114,6 +118,7 @@ TEST_F(HomingTest, ABossTakenAsTargetIsKeptButNotChased) {
 
 TEST_F(HomingTest, EnemyRocketChasesAt120DegreesASecondForFourSecondsThenAt6) {
     CPlayerSprite* chased = plane();
+    chased->addItem(ITEM_IRON_CURTAIN);  // the first wave's fire must not end the chase
     // Slow and far from the plane, so that it does not reach it.
     CBullet* rocket = add(bullet(combat_tag::kEnemyBullet, 5, {400, 750}, {1, 0}, 20, 5), 30);
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 2, 1e-3);
@@ -128,22 +133,32 @@ TEST_F(HomingTest, EnemyRocketDropsADeadPlaneAndResumesItsChaseClockLater) {
     plane();
     CBullet* rocket = add(bullet(combat_tag::kEnemyBullet, 5, {400, 750}, {1, 0}, 20, 5), 30);
     step(60);
+    const CPlayerSprite* lost = player();
     killPlane();
     step();
     EXPECT_EQ(rocket->getTarget(), nullptr);
     const float heading = rocket->rotation();
-    step(60);
-    EXPECT_FLOAT_EQ(rocket->rotation(), heading) << "straight on while the plane is dead";
-    CPlayerSprite* next = newPlane();
-    step(169);  // 61 + 169 = 230 frames of chase
+    // Straight on while the plane is dead; the battle brings the next plane after the
+    // explosion, and the rocket takes it in that frame.
+    int frames = 0;
+    for (; frames < 180; ++frames) {
+        step();
+        if (player() != lost) {
+            break;
+        }
+        EXPECT_FLOAT_EQ(rocket->rotation(), heading);
+    }
+    EXPECT_GT(frames, 30);
+    ASSERT_NE(player(), lost);
+    EXPECT_EQ(rocket->getTarget(), player());
+    step(168);  // 61 + 168 = 229 frames of chase
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 2, 1e-3);
-    step(18);  // 250
+    step(18);  // 249
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(rocket)), 0.1, 1e-3);
-    EXPECT_EQ(rocket->getTarget(), next);
 }
 
 TEST_F(HomingTest, ThunderBallSteersForFourSecondsOnly) {
-    plane();
+    plane()->addItem(ITEM_IRON_CURTAIN);  // the first wave's fire must not end the steering
     CBullet* ball = add(bullet(combat_tag::kEnemyBullet, 8, {400, 750}, {1, 0}, 20, 8), 30);
     EXPECT_NEAR(std::fabs(turnOfOneUpdate(ball)), 1, 1e-3);
     step(235);

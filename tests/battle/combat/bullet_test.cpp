@@ -54,9 +54,11 @@ TEST_F(BulletTest, TurnsTowardItsDirectionInEveryQuadrant) {
     const struct {
         engine::Point dir;
         float rotation;
-    } cases[] = {{{0, 1}, 0},         {{1, 1}, 45},        {{1, 0}, 90},   {{1, -1}, 135},
-                 {{0, -1}, 180},      {{-1, -1}, 225},     {{-1, 0}, -90}, {{-1, 1}, -45},
-                 {{1, -3}, 161.565f}, {{-3, -1}, 251.565f}};
+    } cases[] = {
+        {{0, 1}, 0},         {{1, 1}, 45},         {{1, 0}, 90},   {{1, -1}, 135},
+        {{0, -1}, 180},      {{-1, -1}, 225},      {{-1, 0}, -90}, {{-1, 1}, -45},
+        {{1, -3}, 161.565f}, {{-3, -1}, 251.565f}, {{0, 0}, 0}};  // no direction: up, not a
+                                                                  // rotation that is not a number
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dir.x << ", " << c.dir.y);
         EXPECT_NEAR(bullet(combat_tag::kEnemyBullet, 0, {}, c.dir)->rotation(), c.rotation, 1e-3);
@@ -68,9 +70,9 @@ TEST_F(BulletTest, AnimatedLooksCycleThroughTheirKindsFrames) {
     scene_->addChild(laser);
     step(2);
     EXPECT_EQ(laser->displayedFrameName(), "Bullet_08_01.png");
-    stepSeconds(0.1f);
+    advanceSeconds(0.1f);
     EXPECT_EQ(laser->displayedFrameName(), "Bullet_08_02.png");
-    stepSeconds(0.3f);  // four frames, then from the first again
+    advanceSeconds(0.3f);  // four frames, then from the first again
     EXPECT_EQ(laser->displayedFrameName(), "Bullet_08_01.png");
 }
 
@@ -155,6 +157,7 @@ TEST_F(BulletTest, CrescentDriftGrowsByTheFrame) {
 }
 
 TEST_F(BulletTest, LeavesOnceMoreThanItsOwnSizeOffScreen) {
+    battle();
     // Kind 0 is 10 x 26: exactly its height below the bottom edge still counts as on screen.
     engine::RefPtr<CBullet> stays = add(bullet(combat_tag::kEnemyBullet, 0, {240, -26}), 30);
     engine::RefPtr<CBullet> leaves = add(bullet(combat_tag::kEnemyBullet, 0, {240, -26.5f}), 30);

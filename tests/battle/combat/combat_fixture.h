@@ -1,11 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
@@ -13,23 +8,10 @@
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_backend.h"
-#include "engine/base/auto_release_pool.h"
-#include "engine/platform/file_utils.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/settings_store.h"
-#include "stand_ins/stand_in_battle.h"
 #include "state/global_data.h"
-#include "store/db_util.h"
-#include "store/plane_list.h"
-#include "store/user_info_bean.h"
-#include "vorlenk/build_config.h"
-
-constexpr float kFrame = 1.0f / 60.0f;
+#include "support/battle_fixture.h"
 
 // Something to shoot at: an entity of any target tag whose hittability the test decides, and
 // which counts the hits it takes.
@@ -71,97 +53,54 @@ public:
     int damageTaken = 0;
 };
 
-// A running scene with the battle's sheets in the frame cache, a fresh data folder with a
-// first-run save file, sound into a recording backend and a seeded random source. battle()
-// opens a battle layer; plane() is the player's plane in it, flying, past its protection and
-// parked in the top-left corner, where its own fire leaves the screen at once.
-class CombatTest : public ::testing::Test {
+// Bullets and enemies on the battle fixture. scene_ is a plain running scene, where there is no
+// battle layer; battle() opens level 1 and parks the player's plane in the top-left corner,
+// where its own fire leaves the screen at once; plane() is that plane once its first 3 s of
+// protection are over. The level's first wave comes at 4 s of level time: tests in the battle
+// are done before it, or do not mind it.
+class CombatTest : public BattleFixture {
 protected:
     static constexpr engine::Point kPlaneSpot{40, 600};
 
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlenk-combat-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        engine::FileUtils::setWritablePath(folder_);
-        engine::SettingsStore::resetShared();
-        DBUtil::closeDB();
-        DBPATH.clear();
-        ASSERT_EQ(DBUtil::initDB(), 0);
-        DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
-        DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
-        auto backend = std::make_unique<engine::RecordingAudioBackend>();
-        audio_ = backend.get();
-        engine::AudioEngine::shared().installBackend(std::move(backend));
-        engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
-        for (const char* sheet : {"bullet/Bullet", "effect/Effect", "enemy/NPC_Plane", "army/Army",
-                                  "UI/UI", "item/Item", "player/Player"}) {
-            ASSERT_GT(
-                engine::SpriteFrameCache::shared().addSpriteFrames(std::string(sheet) + ".plist"),
-                0)
-                << sheet;
-        }
-        srand48(17);
-        engine::Director::shared().reset();
-        scene_ = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene_);
-        step();
+        BattleFixture::SetUp();
+        scene_ = runningScene();
     }
 
-    void TearDown() override {
-        engine::Director::shared().reset();
-        stand_in::reset();
-        DBUtil::closeDB();
-        DBPATH.clear();
-        engine::SettingsStore::resetShared();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    void step(int frames = 1, float dt = kFrame) {
-        engine::Director::shared().stepFrames(frames, dt);
-    }
-    void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-
-    static CGlobalData& game() { return *CGlobalData::getSingleton(); }
+    static void step(int frames = 1, float dt = kFrame) { director().stepFrames(frames, dt); }
+    static CGlobalData& game() { return *data(); }
 
     CGameLayer* battle() {
         if (!layer_) {
-            layer_ = stand_in::makeBattle();
-            scene_->addChild(layer_);
+            layer_ = startBattle(1);
+            touchDown(kPlaneSpot - engine::Point{0, 75});  // the plane flies 75 points ahead
+            EXPECT_TRUE(advanceUntil(1, [] { return player()->position() == kPlaneSpot; }));
         }
         return layer_;
     }
     CPlayerSprite* plane() {
-        if (!plane_) {
-            plane_ = newPlane();
-            step(62);  // the entry flight
-            plane_->setTargetPoint(kPlaneSpot);
-            step(120);  // there, and the protection of its first 3 s is over
-            EXPECT_EQ(plane_->position(), kPlaneSpot);
+        battle();
+        if (!hurtable_) {
+            // Flying since the start of its second second; protected until the end of its third.
+            advanceSeconds(2.05f);
+            hurtable_ = true;
         }
-        return plane_;
-    }
-    // A new plane, as the battle layer brings one after a lost life.
-    CPlayerSprite* newPlane() {
-        if (plane_) {
-            plane_->removeFromParent();
-        }
-        plane_ = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
-        battle()->addChild(plane_, 42);
-        stand_in::setPlayer(layer_, plane_);
-        return plane_;
+        return player();
     }
     void killPlane() {
         plane()->underAttack(100000);
-        ASSERT_TRUE(plane_->isDead());
+        ASSERT_TRUE(player()->isDead());
     }
     float planeHealth() { return plane()->getHPPercentage(); }
-    // Adds a node to the battle, routed by its tag.
+
+    // Adds a node to the open battle layer, which routes it by its tag. (Opening the battle
+    // takes frames, at whose end a node made before would be released.)
     template <class T>
     T* add(T* node, int zOrder) {
-        stand_in::route(battle(), node, zOrder);
+        EXPECT_NE(layer_, nullptr) << "the battle must be open before its nodes are made";
+        if (layer_) {
+            layer_->addChild(node, zOrder);
+        }
         return node;
     }
 
@@ -177,9 +116,9 @@ protected:
         return made;
     }
 
-    engine::RecordingAudioBackend* audio_ = nullptr;
     engine::Scene* scene_ = nullptr;
     CGameLayer* layer_ = nullptr;
-    CPlayerSprite* plane_ = nullptr;
-    std::string folder_;
+
+private:
+    bool hurtable_ = false;
 };

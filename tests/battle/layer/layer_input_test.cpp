@@ -1,5 +1,6 @@
 // The player's input in a battle: touch steering and the double tap, the gates before the
-// start, the back key, the pause pop-up and the HP bottles with their exchange pop-up.
+// start, the back key, the pause pop-up and the HP bottles with their exchange pop-up. The
+// enemies are switched off: only the player moves the plane.
 
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
@@ -38,6 +39,19 @@ protected:
         }
         return nullptr;
     }
+    // A battle with double-tap use on and a shield waiting in the hold slot, well past the
+    // double-tap time of the last touch.
+    void startWithHeldShield(engine::Point flyTarget = {240, 300}) {
+        data()->setDoubleControl(true);
+        data()->setRunControl(false);  // pick-ups go to the hold slot
+        data()->setOption();
+        startBattle(1);
+        switchOffEnemies();
+        flyTo(flyTarget);
+        advanceSeconds(1);
+        player()->addItemKind(ITEM_SHIELD_TAKEN);
+        ASSERT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
+    }
     // Drinks bottles until none is left.
     void drinkAll() {
         while (layer()->getBottleCount() > 0) {
@@ -50,6 +64,7 @@ protected:
 
 TEST_F(LayerInput, TheTargetIsSeventyFivePointsAboveTheFinger) {
     startBattle(1);
+    switchOffEnemies();
     flyTo({300, 200});
     EXPECT_NEAR(player()->position().x, 300, 0.5f);
     EXPECT_NEAR(player()->position().y, 275, 0.5f);
@@ -61,15 +76,8 @@ TEST_F(LayerInput, TheTargetIsSeventyFivePointsAboveTheFinger) {
 }
 
 TEST_F(LayerInput, TheTopBandDoesNotSteerButCountsAsATap) {
-    data()->setDoubleControl(true);
-    data()->setRunControl(false);  // pick-ups go to the hold slot
-    data()->setOption();
-    startBattle(1);
-    flyTo({240, 300});
+    startWithHeldShield();
     const engine::Point before = player()->position();
-    advanceSeconds(1);  // well past the double-tap time
-    player()->addItemKind(ITEM_SHIELD_TAKEN);
-    ASSERT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
 
     tap({240, 800 - 60});
     advanceSeconds(0.4f);
@@ -82,12 +90,7 @@ TEST_F(LayerInput, TheTopBandDoesNotSteerButCountsAsATap) {
 }
 
 TEST_F(LayerInput, TapsFurtherApartAreNoDoubleTap) {
-    data()->setDoubleControl(true);
-    data()->setRunControl(false);
-    data()->setOption();
-    startBattle(1);
-    advanceSeconds(1);
-    player()->addItemKind(ITEM_SHIELD_TAKEN);
+    startWithHeldShield();
     tap({240, 300});
     advanceSeconds(0.6f);
     tap({240, 300});
@@ -110,6 +113,7 @@ TEST_F(LayerInput, BeforeTheStartPauseBackAndBottlesDoNothing) {
 
 TEST_F(LayerInput, PauseAndContinueByButtonAndByBackKey) {
     startBattle(1);
+    switchOffEnemies();
     ASSERT_TRUE(tapMenuItem(hud().bottleButton));  // one bottle drunk: 1 left, not stored yet
     EXPECT_EQ(record()->getbloodVolume(), 2);
 
@@ -142,6 +146,7 @@ TEST_F(LayerInput, PauseAndContinueByButtonAndByBackKey) {
 
 TEST_F(LayerInput, TheBackKeyWaitsForTheReviveOrResultPopUp) {
     CGameLayer* battle = startBattle(1);
+    switchOffEnemies();
     battle->scoreCurLevel();  // the plane is alive: the result pop-up
     ASSERT_NE(layerChild(combat_tag::kResultLayer), nullptr);
     pressBack();
@@ -150,6 +155,7 @@ TEST_F(LayerInput, TheBackKeyWaitsForTheReviveOrResultPopUp) {
 
 TEST_F(LayerInput, BackToTheMenuLeavesTheBattle) {
     CGameLayer* battle = startBattle(1);
+    switchOffEnemies();
     ASSERT_TRUE(tapMenuItem(hud().pauseButton));
     audio()->clear();
     engine::RefPtr<CGameLayer> held(battle);
@@ -167,6 +173,7 @@ TEST_F(LayerInput, BackToTheMenuLeavesTheBattle) {
 
 TEST_F(LayerInput, BackToTheMenuDuringTheResultsStoresTheLevelsResult) {
     CGameLayer* battle = startBattle(2);
+    switchOffEnemies();
     data()->addScore(4321);
     battle->scoreCurLevel();
     ASSERT_EQ(battle->getState(), CGameLayer::kStateResults);
@@ -178,6 +185,7 @@ TEST_F(LayerInput, BackToTheMenuDuringTheResultsStoresTheLevelsResult) {
 
 TEST_F(LayerInput, ABottleHealsTwentyPlusTheBonusShare) {
     startBattle(1);
+    switchOffEnemies();
     advanceSeconds(3);          // past the plane's protection at the start
     player()->underAttack(45);  // 40 lost against armour 5, of 60
     const float hurt = player()->getHPPercentage();
@@ -189,6 +197,7 @@ TEST_F(LayerInput, ABottleHealsTwentyPlusTheBonusShare) {
 
 TEST_F(LayerInput, WithoutBottlesTheExchangeBuysFiveForThreeThousandDollars) {
     startBattle(1);
+    switchOffEnemies();
     drinkAll();
     ASSERT_EQ(record()->updatedollarValue(3000), 0);
     ASSERT_TRUE(tapMenuItem(hud().bottleButton));
@@ -212,6 +221,7 @@ TEST_F(LayerInput, WithoutBottlesTheExchangeBuysFiveForThreeThousandDollars) {
 
 TEST_F(LayerInput, TooFewDollarsLeaveTheExchangeOpenAndCloseResumes) {
     startBattle(1);
+    switchOffEnemies();
     drinkAll();
     ASSERT_EQ(record()->updatedollarValue(2999), 0);
     ASSERT_TRUE(tapMenuItem(hud().bottleButton));
@@ -233,10 +243,22 @@ TEST_F(LayerInput, TiltSteersOnlyWithTiltSteering) {
         data()->setGravityControl(tiltSteering);
         data()->setOption();
         startBattle(1);
+        switchOffEnemies();
         const engine::Point before = player()->position();
         for (int i = 0; i < 60; ++i) {
             tilt(0.5f, 0);
         }
         EXPECT_EQ(player()->position().x > before.x + 1, tiltSteering);
     }
+}
+
+TEST_F(LayerInput, WhilePausedEveryTouchAfterTheFirstIsADoubleTap) {
+    startWithHeldShield();
+    ASSERT_TRUE(tapMenuItem(hud().pauseButton));
+    tap({240, 300});
+    EXPECT_EQ(data()->getHoldItem(), ITEM_SHIELD_TAKEN);
+    advanceSeconds(2);  // the level clock stands still meanwhile
+    tap({240, 300});
+    EXPECT_EQ(data()->getHoldItem(), ITEM_EMPTY);
+    EXPECT_TRUE(player()->isShieldTaken());
 }

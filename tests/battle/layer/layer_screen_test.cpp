@@ -95,3 +95,24 @@ TEST_F(LayerScreen, FlyingBattleShowsSceneryHudAndPlane) {
     }
     EXPECT_TRUE(cloudShows);
 }
+
+TEST_F(LayerScreen, PauseAndExchangePopUpsShowTheirButtons) {
+    CGameLayer* layer = startBattle(1);
+    ASSERT_TRUE(tapMenuItem(layer->hud().pauseButton));
+    const engine::FrameImage paused = lastFrame();
+    save(paused, "battle_paused.png");
+    for (engine::MenuItem* item : {layer->hud().backMainItem, layer->hud().continueItem}) {
+        const engine::Point centre = item->convertToWorldSpace({85, 26});
+        EXPECT_TRUE(showsIn(item, paused, {centre.x - 40, centre.y - 10, 80, 20}));
+    }
+    ASSERT_TRUE(tapMenuItem(layer->hud().continueItem));
+
+    while (layer->getBottleCount() > 0) {
+        ASSERT_TRUE(tapMenuItem(layer->hud().bottleButton));
+    }
+    ASSERT_TRUE(tapMenuItem(layer->hud().bottleButton));
+    ASSERT_TRUE(CGameLayer::buyHpLayer->isVisible());
+    const engine::FrameImage exchange = lastFrame();
+    save(exchange, "battle_buy_bottles.png");
+    EXPECT_TRUE(showsIn(CGameLayer::buyHpLayer, exchange, {140, 300, 200, 200}));
+}

@@ -1,6 +1,8 @@
 // The super bomb: the gauge and the bomb button, the volley's timing, and what each blast does
 // to the targets, the enemy bullets and everything else.
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle/bullet.h"
@@ -118,6 +120,17 @@ TEST_F(SuperBomb, EachBombRisesExplodesInsideTheScreenAndGoes) {
         EXPECT_LT(at.x, 420);
         EXPECT_GE(at.y, 100);
         EXPECT_LT(at.y, 700);
+        // The bomb gives way to its blasts: the central one and the two beside it.
+        std::vector<std::string> shown;
+        for (engine::Node* child : bomb->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->isVisible()) {
+                shown.push_back(sprite->displayedFrameName().substr(0, 10));
+            }
+        }
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Explode03_"), 1);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Explode01_"), 2);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Bomb_01_01"), 0);
         // The layer shakes for half a second.
         EXPECT_FALSE(layer_->drawOffset() == engine::Point());
         advanceSeconds(0.75f);

@@ -5,8 +5,6 @@
 #include "battle/assess.h"
 #include "battle/game_layer.h"
 #include "battle/item_sprite.h"
-#include "engine/ui/menu_item.h"
-#include "frontend/prestart_layer.h"
 #include "plane_fixture.h"
 
 namespace plane_test {
@@ -60,37 +58,15 @@ TEST_F(ItemDraws, RandomKindsFollowTheBattlesState) {
     }
 }
 
-// A battle layer holding its flying plane at (240, 160), and items added beside it.
+// A battle of level 1 under way, its plane flying at (240, 160), and items added beside it.
 class ItemPickUp : public PlaneTest {
 protected:
     void SetUp() override {
         PlaneTest::SetUp();
-        layer_ = CGameLayer::create();
-        battle_->addChild(layer_.get());
-        step();
-        tapStart();
-        plane_ = layer_->getPlayer();
-        step(61);
+        layer_ = startBattle();
+        plane_ = player();
         ASSERT_EQ(plane_->getCurState(), CPlayerSprite::kStateFlying);
-    }
-    // The battle opens under its pre-start pop-up; its start button lets it run.
-    void tapStart() {
-        const PrestartLayer* prestart = findByType<PrestartLayer>();
-        ASSERT_NE(prestart, nullptr);
-        ASSERT_TRUE(tapMenuItem([prestart](const engine::MenuItem& item) {
-            if (item.tag() != PrestartLayer::kStartTag) {
-                return false;
-            }
-            const engine::Node* node = &item;
-            while (node && node != prestart) {
-                node = node->parent();
-            }
-            return node != nullptr;
-        }));
-    }
-    void TearDown() override {
-        layer_ = nullptr;
-        PlaneTest::TearDown();
+        ASSERT_EQ(plane_->position(), (engine::Point{240, 160}));
     }
     CItemSprite* addItem(ITEM_KINDS kind, engine::Point at) {
         CItemSprite* item = CItemSprite::createItem(kind);
@@ -112,10 +88,12 @@ protected:
         ADD_FAILURE() << "no item drifted up and right";
         return addItem(kind, {240, 500});
     }
+    // The item pop-ups on the battle (kills of the waves' enemies show pictures 1 to 4).
     std::vector<CAssess*> popUps() const {
         std::vector<CAssess*> found;
         for (engine::Node* child : layer_->children()) {
-            if (auto* popUp = dynamic_cast<CAssess*>(child)) {
+            auto* popUp = dynamic_cast<CAssess*>(child);
+            if (popUp && popUp->displayedFrameName() > "CN_Assess04.png") {
                 EXPECT_EQ(popUp->zOrder(), 58);
                 found.push_back(popUp);
             }
@@ -123,10 +101,10 @@ protected:
         return found;
     }
     int itemSounds() const {
-        return audio_->count(engine::AudioOp::PlayEffect, "sounds/Item01.ogg");
+        return audio()->count(engine::AudioOp::PlayEffect, "sounds/Item01.ogg");
     }
 
-    engine::RefPtr<CGameLayer> layer_;
+    CGameLayer* layer_ = nullptr;
     CPlayerSprite* plane_ = nullptr;
 };
 
@@ -170,7 +148,7 @@ TEST_F(ItemPickUp, ShrinksEveryTwoSecondsAndExpiresAfterTen) {
     EXPECT_TRUE(item->isVisible());  // 599 frames
     stepAway(1);
     EXPECT_FALSE(item->isVisible());
-    EXPECT_EQ(item->parent(), layer_.get());
+    EXPECT_EQ(item->parent(), layer_);
     stepAway(1);
     EXPECT_EQ(item->parent(), nullptr);
     EXPECT_FALSE(plane_->isShieldTaken());
@@ -220,7 +198,7 @@ TEST_F(ItemPickUp, EachKindGivesItsEffectPopUpAndSound) {
         if (c.kind <= ITEM_SIDE_BULLET && c.kind != ITEM_FIRE_DEFAULT) {
             EXPECT_TRUE(plane_->isExistItem(c.kind));
         }
-        EXPECT_EQ(item->parent(), layer_.get());
+        EXPECT_EQ(item->parent(), layer_);
         step();
         EXPECT_EQ(item->parent(), nullptr);  // gone the frame after
         step(20);                            // and the pop-up too

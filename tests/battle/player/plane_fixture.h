@@ -2,24 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/combat_tags.h"
 #include "battle/player_sprite.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_backend.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
 #include "state/global_data.h"
-#include "store/db_util.h"
-#include "store/plane_list.h"
-#include "store/user_info_bean.h"
-#include "support/game_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace plane_test {
 
@@ -52,21 +46,19 @@ public:
     std::vector<Added> added;
 };
 
-// The game fixture's fresh install with the save file's player record and planes loaded as the
-// main menu loads them, the battle's sheets in the frame cache, a recording sound backend, and
-// a running scene holding a recording battle node.
-class PlaneTest : public GameFixture {
+// Hit points, from the fraction the HUD reads.
+inline int hitPoints(const CPlayerSprite* plane, int maximum = 60) {
+    return static_cast<int>(plane->getHPPercentage() * static_cast<float>(maximum) + 0.5f);
+}
+
+// What the battle fixture gives before any battle (a fresh install, the sheets, the player's
+// record, a recording sound backend), with a running scene holding a recording battle node in
+// place of the battle layer: the plane is tried in a plain parent.
+class PlaneTest : public BattleFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
-        DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
-        loadSheets();
-        auto backend = std::make_unique<engine::RecordingAudioBackend>();
-        audio_ = backend.get();
-        engine::AudioEngine::shared().installBackend(std::move(backend));
-
-        data_ = CGlobalData::getSingleton();
+        BattleFixture::SetUp();
+        data_ = data();
         data_->resetLevelScore();
         data_->selecteLevel(1);
         data_->setRunControl(true);
@@ -81,15 +73,7 @@ protected:
 
     void TearDown() override {
         battle_ = nullptr;
-        GameFixture::TearDown();
-    }
-
-    static void loadSheets() {
-        for (const char* sheet :
-             {"player/Player.plist", "enemy/NPC_Plane.plist", "effect/Effect.plist",
-              "item/Item.plist", "bullet/Bullet.plist", "UI/UI.plist"}) {
-            engine::SpriteFrameCache::shared().addSpriteFrames(sheet);
-        }
+        BattleFixture::TearDown();
     }
 
     static void step(int frames = 1, float dt = kFrame) {
@@ -140,10 +124,6 @@ protected:
         }
         return "";
     }
-    // Hit points, from the fraction the HUD reads.
-    static int hitPoints(const CPlayerSprite* plane, int maximum = 60) {
-        return static_cast<int>(plane->getHPPercentage() * static_cast<float>(maximum) + 0.5f);
-    }
     std::vector<Added> addedWithTag(int tag) const {
         std::vector<Added> found;
         for (const Added& added : battle_->added) {
@@ -154,7 +134,6 @@ protected:
         return found;
     }
 
-    engine::RecordingAudioBackend* audio_ = nullptr;
     CGlobalData* data_ = nullptr;
     engine::Scene* scene_ = nullptr;
     engine::RefPtr<RecordingBattle> battle_;

@@ -1,6 +1,8 @@
 // What a player sees of the plane: drawn headless from the generated art, with its shield,
 // wingmen, a volley, a pick-up and a pop-up, and saved for a look.
 
+#include <cstdlib>
+
 #include "battle/assess.h"
 #include "battle/item_sprite.h"
 #include "engine/render/frame_image.h"
@@ -54,6 +56,32 @@ TEST_F(PlayerDrawing, ThePlaneItsShieldWingmenAndShotsAreVisible) {
     EXPECT_TRUE(isLit(colourAt(image, plane->position() + engine::Point{25, -27.5f})));
     EXPECT_TRUE(isLit(colourAt(image, item->position())));
     EXPECT_FALSE(isLit(colourAt(image, {30, 30})));
+}
+
+}  // namespace
+}  // namespace plane_test
+
+namespace plane_test {
+namespace {
+
+TEST_F(PlayerDrawing, InABattleThePlaneIsDrawnOverTheMap) {
+    startBattle(1, 1);
+    CPlayerSprite* plane = player();
+    plane->addItem(ITEM_WING_MAN);
+    plane->setTargetPoint({200, 260});
+    drawFrames();
+    advanceSeconds(2.5f);
+    const engine::FrameImage image = lastFrame();
+    image.savePng(VORLENK_BATTLE_SCREENSHOT);
+
+    // Hidden for one frame, the plane leaves the map showing where it was.
+    const engine::Point at = plane->position();
+    plane->setVisible(false);
+    advanceFrames();
+    const engine::Rgba with = colourAt(image, at), without = colourAt(lastFrame(), at);
+    EXPECT_GT(
+        std::abs(with.r - without.r) + std::abs(with.g - without.g) + std::abs(with.b - without.b),
+        90);
 }
 
 }  // namespace

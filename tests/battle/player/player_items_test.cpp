@@ -252,6 +252,8 @@ TEST_F(PlayerItems, ADestroyedPlaneDropsItsItemsAndFirePower) {
     }
     EXPECT_EQ(dropped, (std::vector<int>{ITEM_FIRE_BALL, ITEM_SHIELD_TAKEN, ITEM_WING_MAN,
                                          ITEM_FIRE_DEFAULT}));
+    // The wingmen flag is cleared only by a fly-off; a destroyed plane leaves it set.
+    EXPECT_TRUE(data_->isExistWingman());
 }
 
 // Two items that expire in one frame leave the list over two frames; a plane destroyed in

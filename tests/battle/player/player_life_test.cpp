@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plane_fixture.h"
+#include "store/db_util.h"
 
 namespace plane_test {
 namespace {
@@ -183,6 +184,7 @@ TEST_F(PlayerLife, UnreadableStoredPlaneFallsBackToTheSelectedPlanesPictures) {
     bare->underAttack(200);
     step(60);
     EXPECT_EQ(bare->getCurState(), CPlayerSprite::kStateGone);
+    engine::SpriteFrameCache::shared().addSpriteFrames("player/Player.plist");
 }
 
 TEST_F(PlayerLife, AutoFlyEndsAtTheLevelEndPoint) {

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/storage/settings_store.h"
+#include "frontend/start_scene.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -50,8 +51,7 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheScreenAndShowsTheFirstScene) {
     EXPECT_FLOAT_EQ(director().frameInterval(), 1.0f / 60.0f);
     EXPECT_EQ(director().windowTitle(), "Vorlenk");
     advanceFrames();
-    ASSERT_NE(runningScene(), nullptr);
-    EXPECT_FALSE(runningScene()->children().empty());
+    EXPECT_NE(findByType<StartScene>(), nullptr);
 }
 
 TEST_F(AppDelegateTest, SettingsFilesKeepTheNameTheyHaveAlwaysHad) {

@@ -75,6 +75,14 @@ TEST_F(RoadsTest, PlaneThatCannotBeStoredKeepsThePlayerOnTheMenu) {
     EXPECT_EQ(CGlobalData::getSingleton()->getSelectedPlayerIndex(), 0u);
 }
 
+TEST_F(RoadsTest, RefusedWriteOfThePlaneAlreadyStoredIsNoReasonToStay) {
+    openWith();
+    refuseUpdatesOf("userInfo");
+    tapItem(findButton("taskMode_Normal.png"));
+    advanceFrames();
+    EXPECT_NE(findByType<LevelSelect>(), nullptr);
+}
+
 TEST_F(RoadsTest, MissionButtonOpensLevelSelection) {
     openWith();
     tapItem(findButton("taskMode_Normal.png"));

@@ -80,6 +80,9 @@ TEST_F(ShowcaseTest, EmptyPlaneListShowsNoShowcaseAndInertButtons) {
     EXPECT_FALSE(leftArrowShown());
     EXPECT_FALSE(rightArrowShown());
     EXPECT_FALSE(findFrame("plane_1.png")->isVisible());
+    EXPECT_FALSE(findFrame("mainView_speed.png")->isVisible());
+    advanceSeconds(8.0f);
+    EXPECT_EQ(view()->getDemoBullets()->count(), 0u) << "no plane, no weapon demo";
     drag({400, 400}, {100, 400});
     EXPECT_EQ(shownPlane(), 1);
 

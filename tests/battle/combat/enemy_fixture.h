@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/assess.h"
+#include "battle/bullet.h"
+#include "battle/item_sprite.h"
+#include "combat_fixture.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/sprite.h"
+
+// What was added to the enemies' parent, as it was when added.
+struct Added {
+    engine::RefPtr<engine::Node> node;
+    int zOrder;
+    engine::Point position;
+    std::uint64_t frame;
+};
+
+// The enemies' parent where no battle is needed: a plain node that notes what is added to it.
+class RecordingSky : public engine::Node {
+public:
+    static RecordingSky* create() { return engine::autoReleased(new RecordingSky()); }
+    using engine::Node::addChild;
+    void addChild(engine::Node* child, int zOrder, int tag) override {
+        added.push_back(
+            {child, zOrder, child->position(), engine::Director::shared().frameCount()});
+        engine::Node::addChild(child, zOrder, tag);
+    }
+    template <class T>
+    std::vector<T*> addedOf() const {
+        std::vector<T*> found;
+        for (const Added& entry : added) {
+            if (auto* typed = dynamic_cast<T*>(entry.node.get())) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    std::vector<Added> added;
+};
+
+// Enemies in a recording sky over a marker of the player's plane (a node tagged 20000) at
+// (240, 100), which is all their aim needs.
+class EnemyTest : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        sky_ = RecordingSky::create();
+        scene_->addChild(sky_.get());
+        aim_ = engine::Node::create();
+        aim_->setPosition({240, 100});
+        sky_->addChild(aim_, 42, combat_tag::kPlayer);
+        sky_->added.clear();
+    }
+    void TearDown() override {
+        sky_ = nullptr;
+        CombatTest::TearDown();
+    }
+
+    // The names of the pop-ups added to the sky, in order, with their places.
+    std::vector<std::pair<std::string, engine::Point>> popUps() const {
+        std::vector<std::pair<std::string, engine::Point>> found;
+        for (const Added& entry : sky_->added) {
+            if (auto* popUp = dynamic_cast<CAssess*>(entry.node.get())) {
+                EXPECT_EQ(entry.zOrder, 58);
+                found.emplace_back(popUp->displayedFrameName(), popUp->position());
+            }
+        }
+        return found;
+    }
+    // The two pop-ups of a kill: kind 0 or 1 at `at`, then `second` (a picture name) `rise`
+    // points above it.
+    void expectKillPopUps(engine::Point at, const std::string& second, float rise) const {
+        const auto shown = popUps();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].first == "CN_Assess01.png" || shown[0].first == "CN_Assess02.png")
+            << shown[0].first;
+        EXPECT_EQ(shown[0].second, at);
+        EXPECT_EQ(shown[1].first, second);
+        EXPECT_EQ(shown[1].second, at + engine::Point(0, rise));
+    }
+    int effectsPlayed(const std::string& file) const {
+        return audio()->count(engine::AudioOp::PlayEffect, file);
+    }
+    // Frames until an action started now reaches `seconds` of its run (its first step is its
+    // time 0).
+    void stepActionTo(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
+
+    engine::RefPtr<RecordingSky> sky_;
+    engine::Node* aim_ = nullptr;
+};

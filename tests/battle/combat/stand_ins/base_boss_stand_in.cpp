@@ -1,3 +1,0 @@
-#include "bosses/base_boss.h"
-
-void BaseBoss::died() {}
