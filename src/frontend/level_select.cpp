@@ -6,7 +6,6 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
 #include "frontend/global.h"
-#include "frontend/level_scene.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/music.h"
 #include "frontend/my_scroll_view.h"
@@ -25,14 +24,6 @@ constexpr int kLevelSelectionScreen = 2;
 }  // namespace
 
 float LevelSelect::touchY = 0.0f;
-
-engine::Scene* CLevelScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (LevelSelect* layer = LevelSelect::create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
 
 LevelSelect* LevelSelect::create() {
     return engine::createAutoReleased<LevelSelect>();

@@ -11,7 +11,6 @@
 #include "engine/sprites/labels.h"
 #include "engine/sprites/sprite.h"
 #include "frontend/global.h"
-#include "frontend/main_ui_scene.h"
 #include "frontend/music.h"
 #include "frontend/plane_showcase_tables.h"
 #include "frontend/screen_parts.h"
@@ -22,23 +21,12 @@
 
 namespace {
 
-constexpr int kMainMenuTag = 1000;
 constexpr int kTopBarZ = 112;
 
 }  // namespace
 
 MainView* MainView::mMainView = nullptr;
 int MainView::curSelectAircraftIndex = 1;
-
-engine::Scene* CMainUIScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MainView* menu = MainView::create()) {
-        scene->addChild(menu, 0, kMainMenuTag);
-    } else {
-        ENGINE_LOGE("MainView", "the main menu could not be built");
-    }
-    return scene;
-}
 
 MainView* MainView::create() {
     return engine::createAutoReleased<MainView>();
@@ -47,6 +35,20 @@ MainView* MainView::create() {
 int MainView::planeCount() {
     const auto size = static_cast<int>(CGlobalData::shareAllPlaneInfo()->size());
     return std::min(size, kShowcasePlanes);
+}
+
+void MainView::loadPlayerRecords() {
+    // Before anything touches the game state: its first construction (in addSetPage) reads the
+    // current plane from these.
+    DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
+    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
+    // The stored plane comes from the save file: kept inside the planes the menu can show.
+    const std::string storedPlane = CGlobalData::shareUserInfo()->getcurrentPlan();
+    curSelectAircraftIndex =
+        std::clamp(std::atoi(storedPlane.c_str()), 1, std::max(1, planeCount()));
+    if (planeCount() == 0) {
+        ENGINE_LOGW("MainView", "the save file holds no planes; the showcase stays empty");
+    }
 }
 
 bool MainView::init() {
@@ -66,16 +68,7 @@ bool MainView::init() {
     demoClock = 0.0f;
     demoBullets = engine::ObjectArray<engine::Node>::create();
 
-    // The player's record and the plane list first: the game state's first construction (in
-    // addSetPage) reads the current plane from them.
-    DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo());
-    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
-    const std::string storedPlane = CGlobalData::shareUserInfo()->getcurrentPlan();
-    curSelectAircraftIndex =
-        std::clamp(std::atoi(storedPlane.c_str()), 1, std::max(1, planeCount()));
-    if (planeCount() == 0) {
-        ENGINE_LOGW("MainView", "the save file holds no planes; the showcase stays empty");
-    }
+    loadPlayerRecords();
 
     engine::Sprite* background = engine::Sprite::createWithFile("MainBG.jpg");
     background->setAnchor(engine::Point{0.5f, 0.5f});

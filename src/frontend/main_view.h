@@ -107,6 +107,8 @@ protected:
     friend T* engine::createAutoReleased(Args&&... args);
 
 private:
+    // The player's record and the plane list read again from the save file; the shown plane.
+    void loadPlayerRecords();
     // Construction steps, in the order the initialisation calls them.
     void addTop();
     void addCenter();

@@ -153,45 +153,49 @@ bool UpgPage::init() {
     board->setPosition(w * 0.5f, h * 0.9f - board->contentSize().height * 0.5f);
     panel->addChild(board);
 
-    const engine::MenuHandler handlers[kRows] = {
-        engine::menuHandler(this, &UpgPage::addSpeedCallback),
-        engine::menuHandler(this, &UpgPage::addArmorCallback),
-        engine::menuHandler(this, &UpgPage::addAttackCallback),
-        engine::menuHandler(this, &UpgPage::addBonusCallback),
-    };
-    float heightFactor = 0.49f;
-    for (int row = 0; row < kRows; ++row, heightFactor -= 0.1f) {
-        const RowSpec& spec = kRowSpecs[row];
-        engine::Sprite* rowBackground = engine::Sprite::createWithFrameName("Property_BG.png");
-        rowBackground->setPosition(w * 0.5f - 75, h * heightFactor + 94);
-        panel->addChild(rowBackground);
-
-        engine::ProgressTimer* bar =
-            engine::ProgressTimer::create(engine::Sprite::createWithFrameName("Property_Top.png"));
-        bar->setType(engine::ProgressTimer::Type::Bar);
-        bar->setMidpoint(engine::Point{0, 0.5f});
-        bar->setBarChangeRate(engine::Point{1, 0});
-        bar->setAnchor(engine::Point{0, 0.5f});
-        bar->setPosition(0, bar->contentSize().height * 0.5f);
-        rowBackground->addChild(bar);
-        levelBars[row] = bar;
-
-        engine::SpriteMenuItem* plus =
-            screen_parts::frameButton(spec.plusNormal, spec.plusPressed, handlers[row]);
-        plus->setTag(spec.currencyTag);
-        overlay->addChild(screen_parts::menuOf(plus, spec.plusAt, kControlPriority));
-        plusButtons[row] = plus;
-
-        engine::BitmapLabel* cost = engine::BitmapLabel::create("", "font/stencil.fnt");
-        cost->setAnchor(engine::Point{0.5f, 0.5f});
-        cost->setPosition(spec.costAt);
-        overlay->addChild(cost);
-        costLabels[row] = cost;
-        showRow(static_cast<Row>(row));
+    // Rows from 0.49 of the height down, 0.1 apart.
+    for (int row = 0; row < kRows; ++row) {
+        addRow(static_cast<Row>(row), 0.49f - 0.1f * static_cast<float>(row), panel);
     }
     addTop();
     schedule(&UpgPage::updateTopHandle, 1.0f);
     return true;
+}
+
+void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
+    const float w = mScreenSize.width;
+    const float h = mScreenSize.height;
+    const RowSpec& spec = kRowSpecs[row];
+    void (UpgPage::*const handlers[kRows])(engine::Node*) = {
+        &UpgPage::addSpeedCallback, &UpgPage::addArmorCallback, &UpgPage::addAttackCallback,
+        &UpgPage::addBonusCallback};
+
+    engine::Sprite* rowBackground = engine::Sprite::createWithFrameName("Property_BG.png");
+    rowBackground->setPosition(w * 0.5f - 75, h * heightFactor + 94);
+    panel->addChild(rowBackground);
+
+    engine::ProgressTimer* bar =
+        engine::ProgressTimer::create(engine::Sprite::createWithFrameName("Property_Top.png"));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint(engine::Point{0, 0.5f});
+    bar->setBarChangeRate(engine::Point{1, 0});
+    bar->setAnchor(engine::Point{0, 0.5f});
+    bar->setPosition(0, bar->contentSize().height * 0.5f);
+    rowBackground->addChild(bar);
+    levelBars[row] = bar;
+
+    engine::SpriteMenuItem* plus = screen_parts::frameButton(
+        spec.plusNormal, spec.plusPressed, engine::menuHandler(this, handlers[row]));
+    plus->setTag(spec.currencyTag);
+    overlay->addChild(screen_parts::menuOf(plus, spec.plusAt, kControlPriority));
+    plusButtons[row] = plus;
+
+    engine::BitmapLabel* cost = engine::BitmapLabel::create("", "font/stencil.fnt");
+    cost->setAnchor(engine::Point{0.5f, 0.5f});
+    cost->setPosition(spec.costAt);
+    overlay->addChild(cost);
+    costLabels[row] = cost;
+    showRow(row);
 }
 
 void UpgPage::showRow(Row row) {

@@ -57,6 +57,8 @@ protected:
 private:
     enum Row { kSpeed, kArmor, kAttack, kBonus, kRows };
 
+    // The row's background and level bar (in the panel node), plus button and price.
+    void addRow(Row row, float heightFactor, engine::Node* panel);
     void raise(Row row);
     void showRow(Row row);
     // The levels of the plane at planeIndex, or nothing (all 0) when there is no such plane.
