@@ -25,8 +25,8 @@ class AirplaneInfoBean;
 //
 // The shown plane is curSelectAircraftIndex, 1-based; the plane list is indexed with it minus
 // 1. It is written back as the player's current plane only when a button leaves the menu.
-// The plane number always lies in 1 ... planeCount(); a save file without planes shows no
-// showcase and its plane buttons do nothing.
+// The plane number always lies in 1 ... planeCount() (1 when there is none); a save file
+// without planes shows no showcase and its plane buttons do nothing.
 class MainView : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     static MainView* create();

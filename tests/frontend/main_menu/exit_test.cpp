@@ -79,6 +79,20 @@ TEST_F(ExitTest, NoHidesTheQuestionAndYesEndsTheGame) {
     EXPECT_TRUE(engine::Director::shared().hasEnded());
 }
 
+TEST_F(ExitTest, QuestionOverTheChallengeTipTakesItsTapsFirst) {
+    openWith();
+    tapItem(findButton("endlessMode_Normal.png"));  // levels 5: the tip
+    pressBack();
+    ASSERT_TRUE(exitDialog()->isVisible());
+    tapItem(findButton("CN_No.png"));  // the tip's challenge button lies under it
+    EXPECT_FALSE(exitDialog()->isVisible());
+    EXPECT_NE(view(), nullptr) << "no battle started";
+    pressBack();
+    tapItem(findButton("CN_Yes.png"));
+    advanceFrames();
+    EXPECT_TRUE(engine::Director::shared().hasEnded());
+}
+
 TEST_F(ExitTest, BackKeyIsIgnoredWhileTheSettingsPageIsOpen) {
     openWith();
     tapItem(findButton("set_Normal.png"));
