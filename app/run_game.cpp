@@ -118,12 +118,19 @@ bool saveScreenshot(Display& display, const std::string& file) {
     return display.screen->saveScreenshot(file);
 }
 
+// The log line that ties a frame to what the game was doing then, so that a scripted run that
+// went wrong can be followed from its pictures.
+void logState(const engine::Application& application, std::int64_t frame, const char* what) {
+    ENGINE_LOGI("launcher", "frame %lld, %s: %s", static_cast<long long>(frame), what,
+                application.describeState().c_str());
+}
+
 // Runs frames until the limit, the window's close or the director's end. Without a window and
 // without a limit the run ends after the script's last frame. Without a window nobody watches,
 // so only the frames whose picture is asked for are drawn: the script's screenshot frames and
 // the last one. Returns false when a screenshot of the script could not be written.
 bool runFrames(const LauncherOptions& options, const engine::InputScript& script,
-               Display& display) {
+               const engine::Application& application, Display& display) {
     engine::Director& director = engine::Director::shared();
     engine::WindowEvents* events = display.events.get();
     std::optional<std::int64_t> frameLimit = options.frames;
@@ -155,6 +162,7 @@ bool runFrames(const LauncherOptions& options, const engine::InputScript& script
         clock.runFrame(director);
         for (const std::string& file : screenshots) {
             saved = saveScreenshot(display, file) && saved;
+            logState(application, frame, file.c_str());
         }
         ++frame;
         if (director.hasEnded()) {
@@ -164,6 +172,9 @@ bool runFrames(const LauncherOptions& options, const engine::InputScript& script
     director.setFrameRenderer(display.renderer.get());
     if (!events && frameLimit && frame < *frameLimit) {
         director.drawFrame();  // the game ended itself: the picture of what it left
+    }
+    if (!script.events().empty()) {
+        logState(application, frame, "the end of the run");
     }
     return saved;
 }
@@ -196,7 +207,7 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     int status = 0;
     {
         Display display = openDisplay(options);
-        if (!runFrames(options, script, display)) {
+        if (!runFrames(options, script, *application, display)) {
             status = 1;  // the reason is in the log
         }
         if (!options.screenshotFile.empty() && !saveScreenshot(display, options.screenshotFile)) {
