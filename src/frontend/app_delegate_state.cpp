@@ -1,12 +1,14 @@
 // The application object's one-line account of what the game is doing, for the launcher's log.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/labels.h"
 #include "engine/sprites/sprite.h"
 #include "frontend/app_delegate.h"
 #include "frontend/level_select.h"
@@ -18,6 +20,8 @@
 #include "store/user_info_bean.h"
 
 namespace {
+
+constexpr int kTopBarTag = 112;  // the holders of the gold and dollar counters
 
 const char* battleStateName(int state) {
     switch (state) {
@@ -84,6 +88,25 @@ std::string describeBattle(const CGameLayer& battle) {
     return text;
 }
 
+// The top bar's counters as the player reads them: "gold 40, dollars 1000".
+std::string topBar(const engine::Node& screen) {
+    std::vector<std::string> shown;
+    for (engine::Node* holder : screen.children()) {
+        if (holder->tag() != kTopBarTag) {
+            continue;
+        }
+        for (engine::Node* part : holder->children()) {
+            if (auto* label = dynamic_cast<engine::BitmapLabel*>(part)) {
+                shown.push_back(label->string());
+            }
+        }
+    }
+    if (shown.size() != 2) {
+        return "no top bar";
+    }
+    return "gold " + shown[0] + ", dollars " + shown[1];
+}
+
 // The screen a scene shows, by the layer it holds.
 std::string describeScreen(const engine::Scene& scene) {
     for (engine::Node* child : scene.children()) {
@@ -94,13 +117,14 @@ std::string describeScreen(const engine::Scene& scene) {
             return "start screen";
         }
         if (dynamic_cast<MainView*>(child)) {
-            return "main menu";
+            return "main menu: " + topBar(*child) + ", " + std::to_string(MainView::planeCount()) +
+                   " planes";
         }
         if (dynamic_cast<LevelSelect*>(child)) {
-            return "level selection";
+            return "level selection: " + topBar(*child);
         }
         if (dynamic_cast<UpgPage*>(child)) {
-            return "upgrade screen";
+            return "upgrade screen: " + topBar(*child);
         }
     }
     return "another screen";
