@@ -21,7 +21,6 @@ public:
     virtual void playMusic(const SoundFile& file, bool loop, float volume) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
-    virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;
 
     virtual void preloadEffect(const SoundFile& file) = 0;
@@ -41,7 +40,6 @@ public:
     void playMusic(const SoundFile&, bool, float) override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
-    void stopMusic() override {}
     void setMusicVolume(float) override {}
     void preloadEffect(const SoundFile&) override {}
     void playEffect(const SoundFile&, float) override {}

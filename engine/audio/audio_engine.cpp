@@ -86,10 +86,6 @@ void AudioEngine::resumeBackgroundMusic() {
     backend().resumeMusic();
 }
 
-void AudioEngine::stopBackgroundMusic() {
-    backend().stopMusic();
-}
-
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume);
     backend().setMusicVolume(musicVolume_);

@@ -34,7 +34,6 @@ public:
     void playBackgroundMusic(const std::string& file, bool loop = true);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    void stopBackgroundMusic();
     // 0 (silent) to 1; applies to the track playing now and to tracks started later.
     void setBackgroundMusicVolume(float volume);
     float backgroundMusicVolume() const { return musicVolume_; }

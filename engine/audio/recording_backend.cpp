@@ -32,10 +32,6 @@ void RecordingAudioBackend::resumeMusic() {
     note(AudioOp::ResumeMusic);
 }
 
-void RecordingAudioBackend::stopMusic() {
-    note(AudioOp::StopMusic);
-}
-
 void RecordingAudioBackend::setMusicVolume(float volume) {
     note(AudioOp::SetMusicVolume, {}, false, volume);
 }

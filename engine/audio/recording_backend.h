@@ -12,7 +12,6 @@ enum class AudioOp {
     PlayMusic,
     PauseMusic,
     ResumeMusic,
-    StopMusic,
     SetMusicVolume,
     PreloadEffect,
     PlayEffect,
@@ -39,7 +38,6 @@ public:
     void playMusic(const SoundFile& file, bool loop, float volume) override;
     void pauseMusic() override;
     void resumeMusic() override;
-    void stopMusic() override;
     void setMusicVolume(float volume) override;
     void preloadEffect(const SoundFile& file) override;
     void playEffect(const SoundFile& file, float volume) override;

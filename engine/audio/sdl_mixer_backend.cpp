@@ -109,13 +109,6 @@ void SdlMixerBackend::resumeMusic() {
     }
 }
 
-void SdlMixerBackend::stopMusic() {
-    if (open_) {
-        Mix_HaltMusic();
-        currentMusic_.clear();
-    }
-}
-
 void SdlMixerBackend::setMusicVolume(float volume) {
     if (open_) {
         Mix_VolumeMusic(mixerVolume(volume));

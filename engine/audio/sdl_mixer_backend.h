@@ -22,7 +22,6 @@ public:
     void playMusic(const SoundFile& file, bool loop, float volume) override;
     void pauseMusic() override;
     void resumeMusic() override;
-    void stopMusic() override;
     void setMusicVolume(float volume) override;
 
     void preloadEffect(const SoundFile& file) override;

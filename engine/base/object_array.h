@@ -32,7 +32,6 @@ public:
         members_.erase(found);
         return true;
     }
-    void clear() { members_.clear(); }
 
     bool contains(const T* object) const {
         return std::find(members_.begin(), members_.end(), object) != members_.end();

@@ -14,10 +14,6 @@ public:
     RefPtr(T* object) : object_(object) { hold(); }
     RefPtr(const RefPtr& other) : object_(other.object_) { hold(); }
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    template <class U>
-    RefPtr(const RefPtr<U>& other) : object_(other.get()) {
-        hold();
-    }
     ~RefPtr() { drop(); }
 
     RefPtr& operator=(const RefPtr& other) {

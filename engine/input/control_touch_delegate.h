@@ -11,7 +11,6 @@ namespace engine {
 class ControlTouchDelegate : public TouchDelegate {
 public:
     void setTouchPriority(int priority);
-    int touchPriority() const { return priority_; }
 
 protected:
     ControlTouchDelegate(int priority, bool swallows) : priority_(priority), swallows_(swallows) {}

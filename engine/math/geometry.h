@@ -15,17 +15,12 @@ struct Point {
 
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     Point operator-(Point other) const { return {x - other.x, y - other.y}; }
-    Point operator-() const { return {-x, -y}; }
     Point operator*(float factor) const { return {x * factor, y * factor}; }
-    Point operator/(float divisor) const { return {x / divisor, y / divisor}; }
     Point& operator+=(Point other) { return *this = *this + other; }
-    Point& operator-=(Point other) { return *this = *this - other; }
     bool operator==(const Point&) const = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
     float distanceTo(Point other) const { return (*this - other).length(); }
-    float dot(Point other) const { return x * other.x + y * other.y; }
-    float cross(Point other) const { return x * other.y - y * other.x; }
     // The unit vector in this direction; the zero vector stays zero.
     Point normalized() const;
     // Turned about the origin by `radians`, counter-clockwise positive (the mathematical sense;
@@ -43,7 +38,6 @@ struct Size {
 
     constexpr Size() = default;
     constexpr Size(float w, float h) : width(w), height(h) {}
-    Size operator*(float factor) const { return {width * factor, height * factor}; }
     bool operator==(const Size&) const = default;
 };
 
@@ -78,7 +72,6 @@ struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static AffineTransform identity() { return {}; }
-    static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
 
     Point apply(Point point) const {
         return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
@@ -106,9 +99,6 @@ struct Rgba {
 constexpr float kPi = 3.14159265358979323846f;
 inline float degreesToRadians(float degrees) {
     return degrees * (kPi / 180.0f);
-}
-inline float radiansToDegrees(float radians) {
-    return radians * (180.0f / kPi);
 }
 
 }  // namespace engine

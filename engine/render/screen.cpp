@@ -105,6 +105,7 @@ void Screen::attachDevice() {
     vsync_ = window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     device_ = makeRenderDevice(
         renderer_, software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);
+    setLoadingRenderer(renderer_);  // pictures loaded from now on go straight to this one
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/picture_memory.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
 
@@ -16,12 +17,19 @@ struct SDL_Texture;
 namespace engine {
 
 struct Texture::Pixels {
-    explicit Pixels(SDL_Surface* decoded) : surface(decoded) {}
+    // `file`: where the picture can be decoded again; empty for one made in memory.
+    Pixels(DecodedPicture picture, std::string file)
+        : decoded(std::move(picture)), sourceFile(std::move(file)) {}
     ~Pixels();
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
 
-    SDL_Surface* surface;
+    // Nothing decoded while an upload alone holds a picture read from a file: the renderer keeps
+    // its own copy, so keeping ours would hold every sheet twice. Decoded again when an upload
+    // has to be made anew (another renderer, or this one gone).
+    DecodedPicture decoded;
+    std::string sourceFile;
+    bool sourceLost = false;  // decoding it again failed (logged once); not tried again
     SDL_Renderer* uploadOwner = nullptr;
     SDL_Texture* upload = nullptr;
 };
@@ -30,15 +38,26 @@ struct RenderDevice::Output {
     SDL_Renderer* renderer;
 };
 
-// Takes ownership of the surface (any format; converted). Null for a null surface, or (with a
-// log line) when it cannot be converted.
+// Takes ownership of the surface (any format; converted), a picture made in memory, whose
+// pixels stay for the texture's life. Null for a null surface, or (with a log line) when it
+// cannot be converted.
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name);
 
-// The upload of the picture for the renderer, made on first use; null (logged) if it fails.
+// The upload of the picture for the renderer, made on first use (a picture read from a file
+// then lets go of its decoded pixels); null (logged) if it fails.
 SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
 
 // Drops every upload made for a renderer that is about to be destroyed.
 void forgetRenderer(SDL_Renderer* renderer);
+
+// The renderer that pictures read from files go to as soon as they are decoded (the open
+// screen's), so that their decoded pixels can go at once; null while there is none, and a
+// picture then keeps its pixels until it is first drawn. Drawing thread only.
+void setLoadingRenderer(SDL_Renderer* renderer);
+SDL_Renderer* loadingRenderer();
+// Uploads the picture to the loading renderer, if there is one (a failure is logged, and the
+// picture keeps its pixels for a later try).
+void uploadToLoadingRenderer(const Texture& texture);
 
 // A render device that draws with the renderer.
 std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/platform/log.h"
+#include "engine/render/png_file.h"
 #include "engine/render/sdl_drawing.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ std::unordered_set<Texture::Pixels*>& uploadedPictures() {
     return *pictures;
 }
 
+SDL_Renderer* currentLoadingRenderer = nullptr;
+
 void dropUpload(Texture::Pixels& pixels) {
     if (pixels.upload) {
         SDL_DestroyTexture(pixels.upload);
@@ -29,44 +32,102 @@ void dropUpload(Texture::Pixels& pixels) {
     pixels.uploadOwner = nullptr;
 }
 
-// 32-bit pictures with alpha stay as decoded (converting a large sheet costs more than its
-// upload); anything else becomes ARGB.
-SDL_Surface* toArgb(SDL_Surface* surface) {
-    Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) {
-        return surface;
+void freeDecoded(DecodedPicture& picture) {
+    SDL_FreeSurface(picture.surface);  // before the memory its pixels may lie on
+    picture.surface = nullptr;
+    picture.memory.reset();
+}
+
+// A PNG file goes straight onto memory of its own (so that letting it go after its upload
+// gives the memory back), anything else through SDL_image. Nothing decoded, with the reason in
+// `error`, when the file cannot be read.
+DecodedPicture decodePicture(const std::string& fullPath, std::string* error) {
+    if (isPngFile(fullPath)) {
+        return decodePngFile(fullPath, error);
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    return converted;
+    DecodedPicture picture;
+    picture.surface = IMG_Load(fullPath.c_str());
+    if (!picture.surface && error) {
+        *error = IMG_GetError();  // SDL keeps its error text per thread
+    }
+    return picture;
+}
+
+// 32-bit pictures with alpha stay as decoded (converting a large sheet costs more than its
+// upload); anything else becomes ARGB. False (logged, nothing left decoded) when it cannot
+// convert.
+bool readyForDrawing(DecodedPicture& picture, const std::string& name) {
+    Uint32 format = picture.surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* converted =
+            SDL_ConvertSurfaceFormat(picture.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        freeDecoded(picture);
+        picture.surface = converted;
+    }
+    if (!picture.surface) {
+        ENGINE_LOGW("texture", "cannot convert picture %s: %s", name.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(picture.surface, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+std::unique_ptr<Texture> makeTexture(DecodedPicture picture, const std::string& name,
+                                     std::string sourceFile) {
+    if (!picture.surface || !readyForDrawing(picture, name)) {
+        return nullptr;
+    }
+    return std::make_unique<Texture>(
+        std::make_unique<Texture::Pixels>(std::move(picture), std::move(sourceFile)), name);
+}
+
+// Decodes a picture whose pixels were let go after its upload. A file that can no longer be
+// read, or that now holds a picture of another size, is logged once and not tried again.
+bool restorePixels(const Texture& texture) {
+    Texture::Pixels& pixels = texture.pixels();
+    if (pixels.decoded.surface) {
+        return true;
+    }
+    if (pixels.sourceLost) {
+        return false;
+    }
+    std::string error;
+    DecodedPicture picture = decodePicture(pixels.sourceFile, &error);
+    if (!picture.surface) {
+        ENGINE_LOGW("texture", "cannot read picture %s again: %s", pixels.sourceFile.c_str(),
+                    error.c_str());
+    } else if (readyForDrawing(picture, texture.name()) &&
+               (picture.surface->w != texture.width() || picture.surface->h != texture.height())) {
+        ENGINE_LOGW("texture", "picture %s is no longer %d x %d; not drawn",
+                    pixels.sourceFile.c_str(), texture.width(), texture.height());
+        freeDecoded(picture);
+    }
+    pixels.sourceLost = picture.surface == nullptr;
+    pixels.decoded = std::move(picture);
+    return !pixels.sourceLost;
 }
 
 }  // namespace
 
 Texture::Pixels::~Pixels() {
     dropUpload(*this);
-    SDL_FreeSurface(surface);
+    freeDecoded(decoded);
 }
 
 Texture::Texture(std::unique_ptr<Pixels> pixels, std::string name)
     : pixels_(std::move(pixels)),
       name_(std::move(name)),
-      width_(pixels_->surface->w),
-      height_(pixels_->surface->h) {
-    SDL_SetSurfaceBlendMode(pixels_->surface, SDL_BLENDMODE_BLEND);
-}
+      width_(pixels_->decoded.surface->w),
+      height_(pixels_->decoded.surface->h) {}
 
 Texture::~Texture() = default;
 
+bool Texture::pixelsInMemory() const {
+    return pixels_->decoded.surface != nullptr;
+}
+
 std::unique_ptr<Texture> Texture::decodeFile(const std::string& fullPath, std::string* error) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) {
-        if (error) {
-            *error = IMG_GetError();  // SDL keeps its error text per thread
-        }
-        return nullptr;
-    }
-    return textureFromSurface(surface, fullPath);
+    return makeTexture(decodePicture(fullPath, error), fullPath, fullPath);
 }
 
 std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
@@ -79,15 +140,7 @@ std::unique_ptr<Texture> Texture::fromFile(const std::string& fullPath) {
 }
 
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name) {
-    if (!surface) {
-        return nullptr;
-    }
-    surface = toArgb(surface);
-    if (!surface) {
-        ENGINE_LOGW("texture", "cannot convert picture %s: %s", name.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    return std::make_unique<Texture>(std::make_unique<Texture::Pixels>(surface), name);
+    return makeTexture(DecodedPicture{surface, nullptr}, name, {});
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const unsigned* argb,
@@ -116,7 +169,10 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
         return pixels.upload;
     }
     dropUpload(pixels);
-    pixels.upload = SDL_CreateTextureFromSurface(renderer, pixels.surface);
+    if (!restorePixels(texture)) {
+        return nullptr;
+    }
+    pixels.upload = SDL_CreateTextureFromSurface(renderer, pixels.decoded.surface);
     if (!pixels.upload) {
         ENGINE_LOGW("texture", "cannot upload picture %s: %s", texture.name().c_str(),
                     SDL_GetError());
@@ -125,10 +181,16 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(pixels.upload, SDL_BLENDMODE_BLEND);
     pixels.uploadOwner = renderer;
     uploadedPictures().insert(&pixels);
+    if (!pixels.sourceFile.empty()) {
+        freeDecoded(pixels.decoded);  // the upload holds the picture now
+    }
     return pixels.upload;
 }
 
 void forgetRenderer(SDL_Renderer* renderer) {
+    if (currentLoadingRenderer == renderer) {
+        currentLoadingRenderer = nullptr;
+    }
     std::vector<Texture::Pixels*> owned;
     for (Texture::Pixels* pixels : uploadedPictures()) {
         if (pixels->uploadOwner == renderer) {
@@ -137,6 +199,20 @@ void forgetRenderer(SDL_Renderer* renderer) {
     }
     for (Texture::Pixels* pixels : owned) {
         dropUpload(*pixels);  // changes the set, so not while walking it
+    }
+}
+
+void setLoadingRenderer(SDL_Renderer* renderer) {
+    currentLoadingRenderer = renderer;
+}
+
+SDL_Renderer* loadingRenderer() {
+    return currentLoadingRenderer;
+}
+
+void uploadToLoadingRenderer(const Texture& texture) {
+    if (currentLoadingRenderer) {
+        deviceTexture(texture, currentLoadingRenderer);
     }
 }
 

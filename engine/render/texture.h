@@ -5,9 +5,11 @@
 
 namespace engine {
 
-// A decoded picture. The pixels stay in memory (32 bits a pixel, straight alpha: never
-// premultiplied, blended with the usual source-over), so sizes and pixels are known without
-// any renderer; each renderer that draws the picture gets its own upload on first use.
+// A decoded picture (32 bits a pixel, straight alpha: never premultiplied, blended with the
+// usual source-over). Its size is known without any renderer; the renderer that draws it gets
+// its own upload on first use. A picture read from a file then lets go of its decoded pixels,
+// so that each picture is held once, and is decoded again only if an upload must be made anew
+// (another renderer, or the one that drew it gone). A picture made in memory keeps its pixels.
 class Texture {
 public:
     // The decoded pixels and the uploads made of them: defined by the engine's drawing code
@@ -32,6 +34,8 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     Pixels& pixels() const { return *pixels_; }
+    // Whether the decoded pixels are held here (false while only an upload holds them).
+    bool pixelsInMemory() const;
 
 private:
     std::unique_ptr<Pixels> pixels_;

@@ -1,13 +1,11 @@
 #include "engine/render/texture_cache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/sdl_drawing.h"
+#include "engine/render/side_by_side_decode.h"
 
 namespace engine {
 
@@ -28,57 +26,39 @@ TexturePtr TextureCache::load(const std::string& path) {
         missing_.insert(path);  // Texture::fromFile has logged it
         return nullptr;
     }
+    uploadToLoadingRenderer(*texture);
     return add(path, std::move(texture));
 }
 
 size_t TextureCache::loadAll(const std::vector<std::string>& paths) {
-    struct Job {
-        std::string path;
-        std::string fullPath;
-        std::unique_ptr<Texture> texture;
-        std::string error;
-    };
-    std::vector<Job> jobs;
+    std::vector<std::string> queued;
+    std::vector<std::string> fullPaths;
     for (const std::string& path : paths) {
-        bool queued =
-            std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; });
-        if (!path.empty() && !find(path) && !missing_.count(path) && !queued) {
-            jobs.push_back(Job{path, FileUtils::fullPathForAsset(path), nullptr, {}});
+        if (!path.empty() && !find(path) && !missing_.count(path) &&
+            std::find(queued.begin(), queued.end(), path) == queued.end()) {
+            queued.push_back(path);
+            fullPaths.push_back(FileUtils::fullPathForAsset(path));
         }
     }
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].texture = Texture::decodeFile(jobs[i].fullPath, &jobs[i].error);
-        }
-    };
-    // SDL's own threads, so that the per-thread error text SDL keeps is freed when they end.
-    auto run = [](void* data) -> int {
-        (*static_cast<decltype(work)*>(data))();
-        return 0;
-    };
-    size_t workers =
-        std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<SDL_Thread*> threads;
-    for (size_t i = 1; i < workers; ++i) {
-        if (SDL_Thread* thread = SDL_CreateThread(run, "texture decode", &work)) {
-            threads.push_back(thread);
-        }
-    }
-    work();  // the calling thread decodes too, and alone if no thread could start
-    for (SDL_Thread* thread : threads) {
-        SDL_WaitThread(thread, nullptr);
-    }
-    for (Job& job : jobs) {
-        if (!job.texture) {
-            if (!job.error.empty()) {  // else the conversion has logged it
-                ENGINE_LOGW("texture", "cannot read picture %s: %s", job.fullPath.c_str(),
-                            job.error.c_str());
-            }
-            missing_.insert(job.path);
+    std::vector<std::string> errors(queued.size());
+    decodeSideBySide(fullPaths, loadingRenderer() != nullptr,
+                     [&](size_t i, std::unique_ptr<Texture> texture, const std::string& error) {
+                         if (texture) {
+                             uploadToLoadingRenderer(*texture);
+                             add(queued[i], std::move(texture));
+                         } else {
+                             errors[i] = error;
+                         }
+                     });
+    for (size_t i = 0; i < queued.size(); ++i) {  // in the order asked for, as load() logs
+        if (find(queued[i])) {
             continue;
         }
-        add(job.path, std::move(job.texture));
+        if (!errors[i].empty()) {  // else the conversion has logged it
+            ENGINE_LOGW("texture", "cannot read picture %s: %s", fullPaths[i].c_str(),
+                        errors[i].c_str());
+        }
+        missing_.insert(queued[i]);
     }
     return static_cast<size_t>(std::count_if(paths.begin(), paths.end(),
                                              [&](const std::string& path) { return find(path); }));

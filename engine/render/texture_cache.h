@@ -12,7 +12,8 @@ namespace engine {
 
 // One texture per path for the whole process. Paths are relative to the asset root (or
 // absolute). Ownership is shared, so a texture removed from the cache lives on in the frames
-// and sprites that still show it.
+// and sprites that still show it. While a screen is open, a picture read from a file goes to
+// its renderer as soon as it is decoded, and its decoded pixels go (see Texture).
 class TextureCache {
 public:
     static TextureCache& shared();
@@ -21,7 +22,8 @@ public:
     // missing or unreadable (logged once per path; later calls are quiet).
     TexturePtr load(const std::string& path);
     // Loads every path not yet cached, decoding the files side by side on worker threads (the
-    // cache itself is only touched on the calling thread). Same results and log lines as
+    // cache and the renderer are only touched on the calling thread; with a screen open, large
+    // pictures go in waves so that few are held twice at once). Same results and log lines as
     // calling load() for each; returns how many of the paths are cached afterwards.
     size_t loadAll(const std::vector<std::string>& paths);
     // The texture already cached under the key, or null; never reads a file.

@@ -137,18 +137,8 @@ void TtfLabel::setString(const std::string& text) {
     }
 }
 
-void TtfLabel::setAlignment(TextAlignment alignment) {
-    if (alignment != alignment_) {
-        alignment_ = alignment;
-        render();
-    }
-}
-
 void TtfLabel::render() {
-    TtfFonts::Align align = alignment_ == TextAlignment::Left    ? TtfFonts::Align::Left
-                            : alignment_ == TextAlignment::Right ? TtfFonts::Align::Right
-                                                                 : TtfFonts::Align::Centre;
-    picture_ = TtfFonts::shared().render(fontName_, fontSize_, text_, align);
+    picture_ = TtfFonts::shared().render(fontName_, fontSize_, text_);
     setContentSize(picture_ ? Size{static_cast<float>(picture_->width()),
                                    static_cast<float>(picture_->height())}
                             : Size{});

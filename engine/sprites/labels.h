@@ -19,7 +19,6 @@ public:
 
     const std::string& string() const { return text_; }
     void setString(const std::string& text);
-    TextAlignment alignment() const { return alignment_; }
     void setAlignment(TextAlignment alignment);
 
     void draw(DrawContext& context, const AffineTransform& world) override;
@@ -73,8 +72,6 @@ public:
 
     const std::string& string() const { return text_; }
     void setString(const std::string& text);
-    TextAlignment alignment() const { return alignment_; }
-    void setAlignment(TextAlignment alignment);
 
     void draw(DrawContext& context, const AffineTransform& world) override;
 
@@ -89,7 +86,6 @@ private:
     std::string text_;
     std::string fontName_;
     int fontSize_ = 0;
-    TextAlignment alignment_ = TextAlignment::Centre;
     TexturePtr picture_;
 };
 

@@ -21,9 +21,7 @@ public:
 
     Sprite* sprite() const { return sprite_.get(); }
     void setSprite(Sprite* sprite);
-    Type type() const { return type_; }
     void setType(Type type) { type_ = type; }
-    Point midpoint() const { return midpoint_; }
     void setMidpoint(Point midpoint) { midpoint_ = midpoint; }
     void setBarChangeRate(Point rate) { rate_ = rate; }
     float percentage() const { return percentage_; }

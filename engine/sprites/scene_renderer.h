@@ -17,8 +17,6 @@ public:
     void drawFade(Rgba colour) override;
     void endFrame() override;
 
-    Screen& screen() { return screen_; }
-
 private:
     Screen& screen_;
     DrawContext context_;

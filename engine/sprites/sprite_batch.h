@@ -17,8 +17,6 @@ public:
     static SpriteBatch* create(const std::string& texturePath);
     bool init(const std::string& texturePath);
 
-    const TexturePtr& texture() const { return texture_; }
-
     using Node::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
 

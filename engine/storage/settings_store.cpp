@@ -257,12 +257,6 @@ float SettingsStore::getFloat(const std::string& key, float fallback) {
     return std::strtof(text->c_str(), nullptr);
 }
 
-std::string SettingsStore::getString(const std::string& key, const std::string& fallback) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const std::string* text = find(key);
-    return text ? *text : fallback;
-}
-
 void SettingsStore::setBool(const std::string& key, bool value) {
     set(key, value ? "1" : "0");
 }
@@ -275,23 +269,6 @@ void SettingsStore::setFloat(const std::string& key, float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
     set(key, text);
-}
-
-void SettingsStore::setString(const std::string& key, const std::string& value) {
-    set(key, value);
-}
-
-bool SettingsStore::contains(const std::string& key) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return find(key) != nullptr;
-}
-
-void SettingsStore::remove(const std::string& key) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadIfNeeded();
-    if (values_.erase(key) > 0) {
-        dirty_ = true;
-    }
 }
 
 void SettingsStore::setFormatName(const std::string& name) {

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The app's key-value settings: options, scores and progress. Typed reads and writes by text
-// key; an absent key reads as the fallback (false, 0, 0.0 or "" by default) and nothing fails.
+// key; an absent key reads as the fallback (false, 0 or 0.0 by default) and nothing fails.
 // A read after a write sees the written value at once; flush() puts pending changes on disk.
 //
 // The values live in one file of ours in the writable folder, loaded on first use and replaced
@@ -21,16 +21,11 @@ public:
     bool getBool(const std::string& key, bool fallback = false);
     int getInt(const std::string& key, int fallback = 0);
     float getFloat(const std::string& key, float fallback = 0.0f);
-    std::string getString(const std::string& key, const std::string& fallback = "");
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     // Floats are kept with nine significant digits, so a value reads back as the same float.
     void setFloat(const std::string& key, float value);
-    void setString(const std::string& key, const std::string& value);
-
-    bool contains(const std::string& key);
-    void remove(const std::string& key);
 
     // Writes the store when it has unsaved changes. True when the file holds every value.
     bool flush();

@@ -24,29 +24,4 @@ protected:
     ImageMenuItem() = default;
 };
 
-// An item showing a text node (any label); the item takes the label's size. Pressed it is
-// tinted, disabled it is greyed.
-class LabelMenuItem : public MenuItem {
-public:
-    static LabelMenuItem* create(Node* label, MenuHandler handler = {});
-    virtual bool initWithLabel(Node* label, MenuHandler handler);
-
-    void setLabel(Node* label);
-    Node* label() const { return label_; }
-    // Takes the label's size again, after its text changed.
-    void refreshSize();
-
-    void selected() override;
-    void unselected() override;
-    void setEnabled(bool enabled) override;
-
-protected:
-    LabelMenuItem() = default;
-
-private:
-    void showState();
-
-    Node* label_ = nullptr;
-};
-
 }  // namespace engine

@@ -29,7 +29,6 @@ public:
     virtual bool initWithItems(const std::vector<MenuItem*>& items);
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
 
     // Stacks the items in child order, centred on the menu's origin: top to bottom, or left to
     // right, each taking its scaled size, `padding` apart; the other coordinate becomes 0.

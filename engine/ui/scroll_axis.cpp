@@ -23,10 +23,6 @@ void ScrollAxis::setLimits(float viewLength, float contentLength) {
     minOffset_ = std::min(0.0f, viewLength - contentLength);
 }
 
-float ScrollAxis::clampToLimits(float value) const {
-    return std::clamp(value, minOffset_, 0.0f);
-}
-
 void ScrollAxis::jumpTo(float offset) {
     offset_ = offset;
     animating_ = false;
@@ -62,9 +58,7 @@ void ScrollAxis::dragBy(float delta) {
         return;
     }
     float next = offset_ + delta;
-    if (!bounces_) {
-        next = clampToLimits(next);
-    } else if (next < minOffset_ || next > 0.0f) {
+    if (next < minOffset_ || next > 0.0f) {
         // Past a limit the content follows the finger at half speed.
         float limit = next < minOffset_ ? minOffset_ : 0.0f;
         float start = (offset_ < minOffset_ || offset_ > 0.0f) ? offset_ : limit;
@@ -118,12 +112,7 @@ bool ScrollAxis::stepFling(float dt) {
     float before = offset_;
     if (!outside()) {
         velocity_ *= std::exp(-kFriction * dt);
-        float next = offset_ + velocity_ * dt;
-        if (!bounces_ && (next < minOffset_ || next > 0.0f)) {
-            next = clampToLimits(next);
-            velocity_ = 0.0f;
-        }
-        offset_ = next;
+        offset_ += velocity_ * dt;
     } else {
         velocity_ *= std::exp(-kOutsideFriction * dt);
         float limit = nearestLimit();

@@ -18,7 +18,6 @@ public:
 
     void setLimits(float viewLength, float contentLength);
     float minOffset() const { return minOffset_; }
-    float maxOffset() const { return 0.0f; }
 
     float offset() const { return offset_; }
     // Moves there at once. A drag or a fling in progress carries on from the new place (an
@@ -27,9 +26,6 @@ public:
     // Moves there smoothly over `duration` seconds (at most kMaxAnimation), ending exactly on
     // `target`.
     void animateTo(float target, float duration = kDefaultAnimation);
-
-    void setBounces(bool bounces) { bounces_ = bounces; }
-    bool bounces() const { return bounces_; }
 
     void beginDrag();
     // The finger moved by `delta` along this axis.
@@ -48,13 +44,11 @@ public:
 private:
     bool outside() const { return offset_ < minOffset_ || offset_ > 0.0f; }
     float nearestLimit() const { return offset_ < minOffset_ ? minOffset_ : 0.0f; }
-    float clampToLimits(float value) const;
     bool stepFling(float dt);
     bool stepAnimation(float dt);
 
     float minOffset_ = 0.0f;
     float offset_ = 0.0f;
-    bool bounces_ = true;
 
     bool dragging_ = false;
     float dragSinceStep_ = 0.0f;  // finger travel since the last step, for the speed

@@ -85,11 +85,6 @@ void ScrollView::updateLimits() {
     vertical_.setLimits(view.height, content.height);
 }
 
-void ScrollView::setBounces(bool bounces) {
-    horizontal_.setBounces(bounces);
-    vertical_.setBounces(bounces);
-}
-
 Point ScrollView::contentOffset() const {
     return container_ ? container_->position() : Point{horizontal_.offset(), vertical_.offset()};
 }

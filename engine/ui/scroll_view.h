@@ -56,9 +56,6 @@ public:
     Size scrollContentSize() const;
 
     void setDirection(ScrollDirection direction) { direction_ = direction; }
-    ScrollDirection direction() const { return direction_; }
-    void setBounces(bool bounces);
-    bool bounces() const { return horizontal_.bounces(); }
 
     Point contentOffset() const;
     // Without animation the container moves there at once, and a drag or fling under way
@@ -68,17 +65,14 @@ public:
     void setContentOffset(Point offset, bool animated = false);
     void setContentOffset(Point offset, bool animated, float duration);
     Point minContentOffset() const { return {horizontal_.minOffset(), vertical_.minOffset()}; }
-    Point maxContentOffset() const { return {0, 0}; }
 
     bool isDragging() const { return tracking_; }
     // True while a fling, bounce or animation is under way.
     bool isMoving() const;
 
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
-    ScrollViewDelegate* delegate() const { return delegate_; }
 
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
 
     void onEnter() override;
     void onExit() override;

@@ -39,7 +39,6 @@ public:
     void setMinimumValue(float value);
     void setMaximumValue(float value);
     float minimumValue() const { return minimum_; }
-    float maximumValue() const { return maximum_; }
     // Kept inside [minimum, maximum]; NaN is ignored.
     void setValue(float value);
     float value() const { return value_; }
@@ -52,7 +51,6 @@ public:
     // The value a touch at `worldPoint` stands for.
     float valueAt(Point worldPoint) const;
 
-    Node* track() const { return track_; }
     Node* progress() const { return progress_; }
     Node* thumb() const { return thumb_; }
 

@@ -9,10 +9,6 @@ SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disab
     });
 }
 
-SpriteMenuItem* SpriteMenuItem::createEmpty(MenuHandler handler) {
-    return create(nullptr, nullptr, nullptr, std::move(handler));
-}
-
 bool SpriteMenuItem::initWithImages(Node* normal, Node* selected, Node* disabled,
                                     MenuHandler handler) {
     if (!initWithHandler(std::move(handler))) {

@@ -15,8 +15,6 @@ public:
     static SpriteMenuItem* create(Node* normal, Node* selected, MenuHandler handler) {
         return create(normal, selected, nullptr, std::move(handler));
     }
-    // No pictures at all: an invisible tap area, sized with setContentSize().
-    static SpriteMenuItem* createEmpty(MenuHandler handler = {});
     virtual bool initWithImages(Node* normal, Node* selected, Node* disabled, MenuHandler handler);
 
     // Replacing a picture takes effect at once; a new normal picture also sets the content size.

@@ -17,8 +17,6 @@ public:
     void underAttack(int damage) override;
     bool isCheck() override;
 
-    const ARMY_DATA& getData() const { return data_; }
-
 private:
     // 1 capped, 2 active, 3 destroyed (the wreck shows), 4 leaving below the bottom edge.
     enum State { kBuilt = 0, kCapped = 1, kActive = 2, kDestroyed = 3, kLeaving = 4 };

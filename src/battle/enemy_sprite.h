@@ -36,6 +36,7 @@ public:
 
     // What the kind's table row became for this enemy (hit points fall with each hit).
     const ENEMY_DATA& getData() const { return data_; }
+    ENEMY_WEAPON getWeapon() const { return weapon_; }
 
 private:
     enum State { kBuilding = 0, kFlying = 1, kExploding = 2, kRemoving = 3 };

@@ -61,7 +61,7 @@ bool CGameLayer::init() {
     levelData = data->getCurLevelData();
 
     engine::Menu* pauseMenu = buildPausePopup();
-    bottleCount = CGlobalData::shareUserInfo()->getbloodVolume();
+    bottleCount = storedBottles();
     buildBottleButton();
     buildBombButton();
     buildItemMenu();

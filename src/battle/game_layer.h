@@ -177,6 +177,8 @@ private:
     void replacePlane();
     void reloadEndlessWaves();
     void showResult(bool win);
+    // The stored HP bottles; an unreadable count (-1) is none.
+    static int storedBottles();
     void showBottleCount();
     void storeBottleCount();
     void setBattleButtons(bool enabled);

@@ -6,6 +6,7 @@
 #include "battle/game_layer.h"
 #include "battle/number_text.h"
 #include "battle/player_sprite.h"
+#include "engine/platform/log.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/labels.h"
 #include "engine/sprites/progress_timer.h"
@@ -98,8 +99,10 @@ void CGameLayer::reBornHandle(bool revive) {
     hudNodes.pauseButton->setVisible(true);
     hudNodes.bombButton->setVisible(true);
     hudNodes.bottleButton->setVisible(true);
-    // The next frame spends this life on a new plane.
-    record()->updatelifeValue(record()->getlifeValue() + 1);
+    // The next frame spends this life on a new plane. A life cell that fails its check reads
+    // -1: the paid life is added to none, or it would be spent on nothing.
+    const int lives = record()->getlifeValue();
+    record()->updatelifeValue((lives < 0 ? 0 : lives) + 1);
     engine::Director::shared().resume();
     state = savedState;
 }
@@ -117,7 +120,7 @@ void CGameLayer::showResult(bool win) {
 void CGameLayer::onPrestartClose() {
     CGlobalData* data = CGlobalData::getSingleton();
     if (data->isUseBlood()) {
-        bottleCount = record()->getbloodVolume() + kBoughtBottles;
+        bottleCount = storedBottles() + kBoughtBottles;
         record()->updatebloodVolume(bottleCount);
         showBottleCount();
     }
@@ -127,6 +130,17 @@ void CGameLayer::onPrestartClose() {
     if (player && data->isUseInvincible()) {
         player->addItem(ITEM_IRON_CURTAIN);
     }
+}
+
+int CGameLayer::storedBottles() {
+    const int stored = record()->getbloodVolume();
+    if (stored < 0) {
+        // A cell that fails its check reads -1: counted as is, it would show "-1" and turn the
+        // five bottles of the blood boost into four.
+        ENGINE_LOGW("battle", "the stored HP bottles cannot be read; the battle starts with none");
+        return 0;
+    }
+    return stored;
 }
 
 void CGameLayer::showBottleCount() {

@@ -3,9 +3,8 @@
 
 #include "battle/army_sprite.h"
 #include "battle/battle_layout.h"
-#include "battle/enemy_sprite.h"
 #include "battle/game_layer.h"
-#include "battle/helicopter_sprite.h"
+#include "battle/wave_enemy.h"
 #include "state/global_data.h"
 
 using namespace battle_layout;
@@ -21,32 +20,10 @@ void CGameLayer::spawnAir() {
         return;
     }
     const FLY_DATA entry = flyList.front();
-    const auto kind = static_cast<ENEMY_KINDS>(entry.kind);
-    engine::Node* enemy = nullptr;
-    switch (kind) {
-        case ENEMY_PLANE_1:
-        case ENEMY_PLANE_2:
-        case ENEMY_PLANE_3:
-        case ENEMY_PLANE_4:
-            enemy = CEnemySprite::createEnemy(kind, entry, WEAPON_AIMED_SHOT);
-            break;
-        case ENEMY_HELICOPTER_1:
-        case ENEMY_HELICOPTER_2:
-            enemy = CHelicopterSprite::createHeli(kind, entry);
-            break;
-        case ENEMY_MINE_LAYER:
-            enemy = CEnemySprite::createEnemy(kind, entry, WEAPON_LAYS_MINES);
-            break;
-        case ENEMY_GUNSHIP:
-            enemy = CEnemySprite::createEnemy(kind, entry, WEAPON_AIMED_EVERY_TICK);
-            break;
-        default:
-            break;  // no air enemy of this kind is sent by a wave: the entry is only counted
-    }
-    if (enemy) {
+    if (engine::Node* enemy = createWaveEnemy(entry)) {
         addChild(enemy, kAirEnemyZOrder);
     }
-    CGlobalData::getSingleton()->addAirScore(kind);
+    CGlobalData::getSingleton()->addAirScore(static_cast<ENEMY_KINDS>(entry.kind));
     flyList.erase(flyList.begin());
 }
 

@@ -236,6 +236,25 @@ void CPlayerSprite::removeAllItem() {
 
 void CPlayerSprite::itemUpdate(float dt) {
     CGlobalData* data = CGlobalData::getSingleton();
+    // An item that adds a gun: it and its shot clock age; past its lifetime (where it may
+    // expire) both are set back and it ends; then the gun fires once its clock passes the
+    // interval, so a gun that has just expired does not fire.
+    auto runGun = [&](ITEM_KINDS& entry, float& age, float& shotClock, float lifetime,
+                      float interval, bool mayExpire, void (CPlayerSprite::*fire)()) {
+        const ITEM_KINDS kind = entry;
+        age += dt;
+        shotClock += dt;
+        if (age > lifetime && mayExpire) {
+            age = 0.0f;
+            shotClock = interval;
+            entry = ITEM_EMPTY;
+            removeItemByKind(kind);
+        }
+        if (shotClock > interval) {
+            shotClock = 0.0f;
+            (this->*fire)();
+        }
+    };
     // Expired entries become 0 in place so the walk stays valid; one is erased per frame.
     for (ITEM_KINDS& entry : items_) {
         switch (entry) {
@@ -248,18 +267,8 @@ void CPlayerSprite::itemUpdate(float dt) {
                 }
                 break;
             case ITEM_FIRE_BALL:
-                fireBallTime_ += dt;
-                fireBallShotTimer_ += dt;
-                if (fireBallTime_ > kFireBallSeconds) {
-                    fireBallTime_ = 0.0f;
-                    fireBallShotTimer_ = kFireBallInterval;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_FIRE_BALL);
-                }
-                if (fireBallShotTimer_ > kFireBallInterval) {
-                    fireBallShotTimer_ = 0.0f;
-                    fireFireBall();
-                }
+                runGun(entry, fireBallTime_, fireBallShotTimer_, kFireBallSeconds,
+                       kFireBallInterval, true, &CPlayerSprite::fireFireBall);
                 break;
             case ITEM_IRON_CURTAIN:
                 ironCurtainTime_ += dt;
@@ -291,46 +300,17 @@ void CPlayerSprite::itemUpdate(float dt) {
                 }
                 break;
             case ITEM_SUPER_GUN:
-                superGunTime_ += dt;
-                superGunShotTimer_ += dt;
-                if (superGunTime_ > kSuperGunSeconds) {
-                    superGunTime_ = 0.0f;
-                    superGunShotTimer_ = kSuperGunInterval;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_SUPER_GUN);
-                }
-                if (superGunShotTimer_ > kSuperGunInterval) {
-                    superGunShotTimer_ = 0.0f;
-                    fireSuperGun();
-                }
+                runGun(entry, superGunTime_, superGunShotTimer_, kSuperGunSeconds,
+                       kSuperGunInterval, true, &CPlayerSprite::fireSuperGun);
                 break;
             case ITEM_WING_MAN:
-                wingManTime_ += dt;
-                wingManShotTimer_ += dt;
-                if (wingManTime_ > kWingManSeconds && !data->isUseWingman()) {
-                    wingManTime_ = 0.0f;
-                    wingManShotTimer_ = kWingManInterval;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_WING_MAN);
-                }
-                if (wingManShotTimer_ > kWingManInterval) {
-                    wingManShotTimer_ = 0.0f;
-                    fireWingMen();
-                }
+                // The wingmen bought before the battle stay until its end.
+                runGun(entry, wingManTime_, wingManShotTimer_, kWingManSeconds, kWingManInterval,
+                       !data->isUseWingman(), &CPlayerSprite::fireWingMen);
                 break;
             case ITEM_SIDE_BULLET:
-                sideBulletTime_ += dt;
-                sideBulletShotTimer_ += dt;
-                if (sideBulletTime_ > kSideBulletSeconds) {
-                    sideBulletTime_ = 0.0f;
-                    sideBulletShotTimer_ = kSideBulletInterval;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_SIDE_BULLET);
-                }
-                if (sideBulletShotTimer_ > kSideBulletInterval) {
-                    sideBulletShotTimer_ = 0.0f;
-                    fireSideGuns();
-                }
+                runGun(entry, sideBulletTime_, sideBulletShotTimer_, kSideBulletSeconds,
+                       kSideBulletInterval, true, &CPlayerSprite::fireSideGuns);
                 break;
             default:
                 break;

@@ -27,7 +27,6 @@ public:
 
     int getStatus() const { return frame.status; }
     int getStage() const { return frame.stage; }
-    int getPlanesLeft() const { return planesLeft; }
 
 private:
     CBoss() = default;

@@ -100,10 +100,6 @@ engine::Point playerPosition(const engine::Node* boss, engine::Point fallback) {
     return player ? player->position() : fallback;
 }
 
-engine::Point turnedClockwise(engine::Point direction, float degrees) {
-    return direction.rotatedBy(-engine::degreesToRadians(degrees));
-}
-
 BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage) {
     BULLET_DATA data;
     data.type = type;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "battle/battle_angles.h"
 #include "battle/bullet_data.h"
 #include "battle/combat_tags.h"
 #include "bosses/base_boss.h"
@@ -92,8 +93,9 @@ const engine::Node* playerPlane(const engine::Node* boss);
 // Where the player's plane is; `fallback` when there is none.
 engine::Point playerPosition(const engine::Node* boss, engine::Point fallback = {});
 
-// `direction` turned clockwise on screen by `degrees` (anticlockwise for negative degrees).
-engine::Point turnedClockwise(engine::Point direction, float degrees);
+// A direction turned clockwise on screen by some degrees (anticlockwise for negative degrees),
+// as the battle turns its own.
+using battle_angles::turnedClockwise;
 
 BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
 

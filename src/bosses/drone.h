@@ -38,7 +38,6 @@ public:
     void runEffect();
 
     int hitPoints() const { return hp; }
-    int droneStage() const { return stage; }
 
 private:
     CDrone() = default;

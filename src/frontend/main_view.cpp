@@ -3,6 +3,7 @@
 #include "frontend/main_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "battle/game_layer.h"

@@ -25,8 +25,8 @@ class AirplaneInfoBean;
 //
 // The shown plane is curSelectAircraftIndex, 1-based; the plane list is indexed with it minus
 // 1. It is written back as the player's current plane only when a button leaves the menu.
-// The plane number always lies in 1 ... planeCount(); a save file without planes shows no
-// showcase and its plane buttons do nothing.
+// The plane number always lies in 1 ... planeCount() (1 when there is none); a save file
+// without planes shows no showcase and its plane buttons do nothing.
 class MainView : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     static MainView* create();
@@ -65,6 +65,19 @@ public:
     // ended early (too little gold, the debit refused, or the unlock refused, which gives the
     // gold back); the callers then stop. `refresh` also updates the displays on success.
     bool unlockShownPlane(bool refresh);
+
+    // ----- the unlock pop-up, which no control opens -----
+    // Builds it hidden: the price line of the shown plane, a back button (tag 0) and a confirm
+    // button (tag 1), both handled by buyPOPClick.
+    void addBuyPOP();
+    // The price line ("gold:200") for the shown plane.
+    void updateBuyInfo();
+    // Confirm: the price in the plane's own currency, then the unlock (the price goes back when
+    // the save file refuses it), then the top bar and the upgrade-or-unlock button. Back: nothing.
+    void buyPOPClick(engine::Node* sender);
+    // Takes `amount` of gold (kind 2) or dollars (kind 3) and shows the new balance: 0 when paid,
+    // 1 when the balance is short, the save file refused or the kind is neither.
+    int selectUserInfoAndReduceByTagNum(int kind, int amount);
 
     // ----- exit confirmation and recommendation wall -----
     void toEnterCallback(engine::Node* sender);
@@ -134,6 +147,8 @@ private:
     // Shows plane curSelectAircraftIndex: displays, arrows, demo level and the snap.
     void showSelectedPlane();
     engine::ColourLayer* addPage(unsigned char opacity);
+    // The save file unlocks `plane` and its record is read again; false when either refused.
+    static bool unlockInSaveFile(AirplaneInfoBean* plane);
 
     float demoClock = 0.0f;
     int demoLevel = 0;
@@ -155,9 +170,11 @@ private:
     engine::Slider* fxSlider = nullptr;
     engine::ColourLayer* setPage = nullptr;
     engine::ColourLayer* helpPage = nullptr;
+    engine::ColourLayer* buyPage = nullptr;
     engine::ColourLayer* challengeTip = nullptr;
     engine::BitmapLabel* goldLabel = nullptr;
     engine::BitmapLabel* dollarLabel = nullptr;
+    engine::TtfLabel* buyInfoLabel = nullptr;
     engine::ImageMenuItem* exitDialog = nullptr;
     engine::SpriteMenuItem* yesItem = nullptr;
     engine::SpriteMenuItem* noItem = nullptr;

@@ -166,8 +166,9 @@ void MainView::fireSubBullet(float dt) {
         return;
     }
     const engine::Point muzzle = scrollView->position();
+    // Bullets keep the turn the factory gives them (a plain one points where it flies).
     auto fire = [&](int type, float speed, engine::Point dir, BULLET_KINDS picture,
-                    engine::Point at, float rotation) {
+                    engine::Point at) {
         BULLET_DATA data;
         data.type = type;
         data.speed = speed;
@@ -175,26 +176,26 @@ void MainView::fireSubBullet(float dt) {
         data.damage = 0;
         CBullet* bullet = CBullet::createBullet(combat_tag::kPlayerBullet, data, picture);
         bullet->setPosition(at);
-        bullet->setRotation(rotation);
         addChild(bullet, kBulletZ);
         demoBullets->append(bullet);
+        return bullet;
     };
     if (demoLevel >= 3) {  // super gun
         for (float above : {45.0f, 30.0f, 15.0f}) {
-            fire(6, 900, kUp, 6, {muzzle.x, muzzle.y + above}, 0);
+            fire(6, 900, kUp, 6, {muzzle.x, muzzle.y + above});
         }
     }
     if (demoLevel >= 4) {  // side bullets
         const BULLET_KINDS picture = sidePictureOf(curSelectAircraftIndex);
-        fire(0, 900, {1, 0}, picture, muzzle, 0);
-        fire(0, 900, {-1, 0}, picture, muzzle, 0);
+        fire(0, 900, {1, 0}, picture, muzzle);
+        fire(0, 900, {-1, 0}, picture, muzzle);
     }
     if (demoLevel >= 5) {  // homing rockets, turned 50 degrees to each side
-        fire(5, 500, {1.5f, 1}, 5, muzzle, 50);
-        fire(5, 500, {-1.5f, 1}, 5, muzzle, 310);
+        fire(5, 500, {1.5f, 1}, 5, muzzle)->setRotation(50);
+        fire(5, 500, {-1.5f, 1}, 5, muzzle)->setRotation(310);
     }
     if (demoLevel >= 6) {  // fire ball
-        fire(4, 700, kUp, 4, muzzle, 0);
+        fire(4, 700, kUp, 4, muzzle);
     }
 }
 

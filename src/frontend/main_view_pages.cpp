@@ -25,19 +25,6 @@ constexpr engine::Size kPopBg{210, 158};
 constexpr int kChallengeButtonTag = 1;
 constexpr int kCloseButtonTag = 3;
 
-// A full-screen tap area that takes the taps the page's own controls miss.
-engine::Menu* blocker(engine::MenuHandler handler, int touchPriority) {
-    const engine::Size window{mScreenSize.width, mScreenSize.height};
-    engine::ImageMenuItem* area = engine::ImageMenuItem::create();
-    area->setContentSize(window);
-    area->setHandler(std::move(handler));
-    engine::Menu* menu = engine::Menu::create();
-    menu->addChild(area, kPageZ, kPageTag);
-    menu->setContentSize(window);
-    menu->setTouchPriority(touchPriority);
-    return menu;
-}
-
 }  // namespace
 
 void MainView::addBottom() {
@@ -92,9 +79,8 @@ void MainView::addSetPage() {
     engine::Sprite* background = engine::Sprite::createWithFile("UI/CN_Option.png");
     background->setPosition(0.5f * w, 0.5f * h - 70);
     setPage->addChild(background);
-    setPage->addChild(blocker(engine::menuHandler(this, &MainView::clickEvent),
-                              engine::TouchDispatcher::kMenuPriority),
-                      kPageZ);
+    screen_parts::addFullScreenBlocker(setPage, engine::menuHandler(this, &MainView::clickEvent),
+                                       engine::TouchDispatcher::kMenuPriority);
 
     auto addSwitch = [this](bool marked, void (MainView::*handler)(engine::Node*),
                             engine::Point at) {
@@ -139,8 +125,8 @@ void MainView::addHelpPage() {
     engine::Sprite* text = engine::Sprite::createWithFile("UI/CN_Help.png");
     text->setPosition(0.5f * w, 0.5f * h);
     helpPage->addChild(text);
-    helpPage->addChild(
-        blocker(engine::menuHandler(this, &MainView::clickEvent), kPageControlPriority), kPageZ);
+    screen_parts::addFullScreenBlocker(helpPage, engine::menuHandler(this, &MainView::clickEvent),
+                                       kPageControlPriority);
     engine::SpriteMenuItem* confirm = screen_parts::frameButton(
         "confirmBtn.png", "confirmBtn.png", engine::menuHandler(this, &MainView::toTouchBackCall));
     helpPage->addChild(screen_parts::menuOf(

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/platform/log.h"
 #include "engine/sprites/labels.h"
 #include "engine/sprites/sprite.h"
+#include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
+#include "frontend/global.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
 
@@ -13,6 +16,8 @@ namespace screen_parts {
 namespace {
 
 constexpr int kTopBarTag = 112;
+constexpr int kBlockerZ = 4096;
+constexpr int kBlockerTag = 4096;
 constexpr const char* kCounterFont = "font/stencil.fnt";
 
 engine::BitmapLabel* addBar(engine::Node* parent, int z, const char* barFrame, engine::Point at,
@@ -48,6 +53,34 @@ engine::Menu* menuOf(engine::MenuItem* item, engine::Point at, int touchPriority
     menu->setPosition(at);
     menu->setTouchPriority(touchPriority);
     return menu;
+}
+
+void addFullScreenBlocker(engine::Node* page, engine::MenuHandler handler, int touchPriority) {
+    const engine::Size window{mScreenSize.width, mScreenSize.height};
+    engine::ImageMenuItem* area = engine::ImageMenuItem::create();
+    area->setContentSize(window);
+    area->setHandler(std::move(handler));
+    engine::Menu* menu = engine::Menu::create();
+    menu->addChild(area, kBlockerZ, kBlockerTag);
+    menu->setContentSize(window);
+    menu->setTouchPriority(touchPriority);
+    page->addChild(menu, kBlockerZ);
+}
+
+int chargeBalance(bool gold, int amount) {
+    UserInfoBean* user = CGlobalData::shareUserInfo();
+    const int balance = gold ? user->getgoldValue() : user->getdollarValue();
+    if (balance < amount) {
+        return 1;
+    }
+    const int refused =
+        gold ? user->updategoldValue(balance - amount) : user->updatedollarValue(balance - amount);
+    if (refused != 0) {
+        ENGINE_LOGW("UserInfo", "the save file refused a charge of %d %s", amount,
+                    gold ? "gold" : "dollars");
+        return 1;
+    }
+    return 0;
 }
 
 BalanceCounters addBalanceBars(engine::Node* parent, int z) {

@@ -27,6 +27,14 @@ engine::SpriteMenuItem* frameButton(const std::string& normal, const std::string
 engine::Menu* menuOf(engine::MenuItem* item, engine::Point at,
                      int touchPriority = engine::TouchDispatcher::kMenuPriority);
 
+// A full-screen tap area added to `page` (z 4096): the page's backdrop, which takes the taps that
+// miss the page's own controls and passes them to `handler`.
+void addFullScreenBlocker(engine::Node* page, engine::MenuHandler handler, int touchPriority);
+
+// Takes `amount` from the shared user record's gold (or dollars): 0 when paid, 1 when the
+// balance is short or the save file refused the new balance (nothing then changes).
+int chargeBalance(bool gold, int amount);
+
 // The gold and dollar counters of the top bar.
 struct BalanceCounters {
     engine::BitmapLabel* gold = nullptr;

@@ -39,7 +39,7 @@ int costOfRaise(int level) {
 }
 
 // One attribute row: where it reads, hands over and stores its level, and how it looks.
-struct RowSpec {
+struct AttributeRow {
     int (AirplaneInfoBean::*stored)() const;
     int (AirplaneInfoBean::*store)(int);
     void (CGlobalData::*handOver)(int);
@@ -50,7 +50,7 @@ struct RowSpec {
     engine::Point costAt;
 };
 
-const RowSpec kRowSpecs[] = {
+const AttributeRow kAttributeRows[] = {
     {&AirplaneInfoBean::getspeed,
      &AirplaneInfoBean::updatespeed,
      &CGlobalData::setPlayerSpeed,
@@ -91,6 +91,8 @@ engine::Scene* UpgPage::scene() {
     engine::Scene* scene = engine::Scene::create();
     if (UpgPage* page = UpgPage::create()) {
         scene->addChild(page);
+    } else {
+        ENGINE_LOGE(kLogTag, "the upgrade screen could not be built");
     }
     return scene;
 }
@@ -100,14 +102,13 @@ UpgPage* UpgPage::create() {
 }
 
 void UpgPage::readLevels() {
-    planeIndex = std::atoi(CGlobalData::shareUserInfo()->getcurrentPlan().c_str()) - 1;
     const AirplaneInfoBean* plane = CGlobalData::shareAllPlaneInfo()->beanAt(planeIndex);
     if (plane == nullptr) {
         ENGINE_LOGW(kLogTag, "no plane record for plane index %d; nothing can be raised",
                     planeIndex);
     }
     for (int row = 0; row < kRows; ++row) {
-        const auto read = kRowSpecs[row].stored;
+        const auto read = kAttributeRows[row].stored;
         stateLevels[row] = plane != nullptr ? (plane->*read)() : 0;
         raisedLevels[row] = stateLevels[row];
     }
@@ -120,6 +121,7 @@ bool UpgPage::init() {
     const float w = mScreenSize.width;
     const float h = mScreenSize.height;
     Music::playClickEffect();
+    planeIndex = std::atoi(CGlobalData::shareUserInfo()->getcurrentPlan().c_str()) - 1;
     readLevels();
 
     engine::Sprite* background = engine::Sprite::createWithFile("MainBG.jpg");
@@ -165,7 +167,7 @@ bool UpgPage::init() {
 void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
     const float w = mScreenSize.width;
     const float h = mScreenSize.height;
-    const RowSpec& spec = kRowSpecs[row];
+    const AttributeRow& attribute = kAttributeRows[row];
     void (UpgPage::*const handlers[kRows])(engine::Node*) = {
         &UpgPage::addSpeedCallback, &UpgPage::addArmorCallback, &UpgPage::addAttackCallback,
         &UpgPage::addBonusCallback};
@@ -185,14 +187,14 @@ void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
     levelBars[row] = bar;
 
     engine::SpriteMenuItem* plus = screen_parts::frameButton(
-        spec.plusNormal, spec.plusPressed, engine::menuHandler(this, handlers[row]));
-    plus->setTag(spec.currencyTag);
-    overlay->addChild(screen_parts::menuOf(plus, spec.plusAt, kControlPriority));
+        attribute.plusNormal, attribute.plusPressed, engine::menuHandler(this, handlers[row]));
+    plus->setTag(attribute.currencyTag);
+    overlay->addChild(screen_parts::menuOf(plus, attribute.plusAt, kControlPriority));
     plusButtons[row] = plus;
 
     engine::BitmapLabel* cost = engine::BitmapLabel::create("", "font/stencil.fnt");
     cost->setAnchor(engine::Point{0.5f, 0.5f});
-    cost->setPosition(spec.costAt);
+    cost->setPosition(attribute.costAt);
     overlay->addChild(cost);
     costLabels[row] = cost;
     showRow(row);
@@ -229,7 +231,7 @@ void UpgPage::addBonusCallback(engine::Node* sender) {
 }
 
 void UpgPage::raise(Row row) {
-    const RowSpec& spec = kRowSpecs[row];
+    const AttributeRow& attribute = kAttributeRows[row];
     AirplaneInfoBean* plane = CGlobalData::shareAllPlaneInfo()->beanAt(planeIndex);
     int level = raisedLevels[row];
     if (level > kTopLevel - 1 || plane == nullptr) {
@@ -240,7 +242,7 @@ void UpgPage::raise(Row row) {
     if (level < kFirstLevel || cost <= 0) {
         return;
     }
-    if (selectUserInfoAndReduceByTagNum(spec.currencyTag, cost) != 0) {
+    if (selectUserInfoAndReduceByTagNum(attribute.currencyTag, cost) != 0) {
         return;  // short of money, or the save file refused the charge
     }
     ++level;
@@ -248,26 +250,16 @@ void UpgPage::raise(Row row) {
     setConfigurePoint();
     showRow(row);
     stateLevels[row] = level;
-    (CGlobalData::getSingleton()->*spec.handOver)(level);
+    (CGlobalData::getSingleton()->*attribute.handOver)(level);
     // The paid level is kept even if the app ends before the confirm button saves it.
-    if ((plane->*spec.store)(level) != 0) {
+    if ((plane->*attribute.store)(level) != 0) {
         ENGINE_LOGW(kLogTag, "the save file refused level %d of plane %d; saved on confirm", level,
                     planeIndex + 1);
     }
 }
 
 int UpgPage::selectUserInfoAndReduceByTagNum(int tag, int cost) {
-    UserInfoBean* user = CGlobalData::shareUserInfo();
-    const bool gold = tag == kGoldTag;
-    const int balance = gold ? user->getgoldValue() : user->getdollarValue();
-    if (balance < cost) {
-        return 1;
-    }
-    const int refused =
-        gold ? user->updategoldValue(balance - cost) : user->updatedollarValue(balance - cost);
-    if (refused != 0) {
-        ENGINE_LOGW(kLogTag, "the save file refused the charge of %d %s", cost,
-                    gold ? "gold" : "dollars");
+    if (screen_parts::chargeBalance(tag == kGoldTag, cost) != 0) {
         return 1;
     }
     updateTop();

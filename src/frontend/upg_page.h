@@ -61,7 +61,8 @@ private:
     void addRow(Row row, float heightFactor, engine::Node* panel);
     void raise(Row row);
     void showRow(Row row);
-    // The levels of the plane at planeIndex, or nothing (all 0) when there is no such plane.
+    // Both level sets from the record of the plane at planeIndex, or all 0 when there is no such
+    // plane.
     void readLevels();
 
     int planeIndex = -1;

@@ -149,7 +149,6 @@ TEST_F(GeneratedAssets, EverySoundDecodesThroughTheMixer) {
         mixer->playMusic(file, true, 0.4f);
         EXPECT_TRUE(mixer->musicPlaying()) << path;
         EXPECT_EQ(mixer->currentMusic(), path);
-        mixer->stopMusic();
     }
     for (const auto& path : list.effects) {
         const engine::SoundFile file{path, engine::FileUtils::fullPathForAsset(path)};

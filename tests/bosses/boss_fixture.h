@@ -8,6 +8,7 @@
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
+#include "bosses/boss_frame.h"
 #include "bosses/boss_table.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/platform/file_utils.h"
@@ -26,7 +27,8 @@ struct Added {
     int tag;
     engine::Point position;
     std::uint64_t frame;
-    bool fromEscort;  // a shot of an escort plane, not of the boss
+    bool fromEscort;        // a shot of an escort plane, not of the boss
+    std::string frameName;  // the picture a sprite showed when it was added
 };
 
 // A plain stand-in for the battle layer that notes every child added to it.
@@ -35,8 +37,10 @@ public:
     static RecordingLayer* create() { return engine::autoReleased(new RecordingLayer()); }
     using engine::Node::addChild;
     void addChild(engine::Node* child, int zOrder, int tag) override {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
         added.push_back({child, zOrder, tag, child->position(),
-                         engine::Director::shared().frameCount(), isEscortShot(child, tag)});
+                         engine::Director::shared().frameCount(), isEscortShot(child, tag),
+                         sprite ? sprite->displayedFrameName() : std::string()});
         engine::Node::addChild(child, zOrder, tag);
     }
     std::vector<Added> added;
@@ -128,6 +132,17 @@ protected:
         return done();
     }
 
+    // Steps as advanceUntil does, seeding lrand48 before every frame: the frame in which `done`
+    // comes to hold begins its draws from the seed.
+    template <class Done>
+    static bool advanceSeededUntil(long seed, float seconds, Done done) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame) && !done(); ++frame) {
+            srand48(seed);
+            step();
+        }
+        return done();
+    }
+
     // The children added to the layer with this tag (since the last clear).
     std::vector<Added> addedWithTag(int tag) const {
         std::vector<Added> found;
@@ -179,6 +194,12 @@ protected:
     RecordingLayer* layer_ = nullptr;
     engine::Node* player_ = nullptr;
 };
+
+// The frame of a sprite boss known only as a BaseBoss, for tables of several boss classes.
+template <class Boss>
+const BossFrame& frameOf(BaseBoss* boss) {
+    return static_cast<Boss*>(boss)->bossFrame();
+}
 
 // A sprite boss from the boss table, entered on the recording layer, with its stage at hand.
 class SpriteBossFixture : public BossFixture {

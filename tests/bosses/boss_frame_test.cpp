@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "battle/enemy_sprite.h"
 #include "boss_fixture.h"
 #include "bosses/boss_table.h"
 #include "bosses/boss_three.h"
@@ -211,6 +212,60 @@ TEST_F(BossFrameTest, EscortsComeEveryThreeSecondsFromTheStartToTheEnd) {
     EXPECT_LT(shots.size(), planes.size());
     for (const auto& [frame, count] : shots) {
         EXPECT_EQ(count, 1) << frame;
+    }
+}
+
+TEST_F(BossFrameTest, AnEscortDrawsItsKindThenItsRouteThenTheRoutesStart) {
+    struct Case {
+        long seed;  // lrand48's first draws from it decide the escort
+        int kind;
+        engine::Point start;
+    };
+    const Case cases[] = {
+        {2, 3, {580, 565}},        // draws 0.912, 0.160: route 2
+        {5, 2, {480, 730}},        // 0.525, 0.309: route 4
+        {6, 1, {-100, 730}},       // 0.396, 0.963: route 14
+        {16, 0, {338.760f, 730}},  // 0.104, 0.027: route 0, whose start draws 0.911
+        {33, 3, {231.618f, 730}},  // 0.907, 0.062: route 0, then 0.465
+    };
+    playLevel(3);
+    for (const Case& c : cases) {
+        enter();
+        // Nothing else draws before the escort in its frame.
+        ASSERT_TRUE(advanceSeededUntil(c.seed, 3.5f, [&] { return !escorts().empty(); }));
+        ASSERT_EQ(escorts().size(), 1u) << c.seed;
+        const Added escort = escorts().front();
+        EXPECT_EQ(dynamic_cast<CEnemySprite*>(escort.node.get())->getData().kind, c.kind) << c.seed;
+        EXPECT_NEAR(escort.position.x, c.start.x, 0.01f) << c.seed;
+        EXPECT_EQ(escort.position.y, c.start.y) << c.seed;
+        boss_->removeSelf();
+        clearLayer();
+        layer_->added.clear();
+    }
+}
+
+// Without the art's explosion frames the show is its moves alone, and the fight goes on.
+TEST_F(BossFrameTest, TheShowGoesOnWithoutItsExplosionFrames) {
+    struct Case {
+        const char* missing;
+        float show;  // from the emptying hit to the next fight
+    };
+    const Case cases[] = {
+        {"Explode03_01.png", 10 * 0.1f},                    // no frame at all: only the moves
+        {"Explode03_04.png", 11 * 3 * 0.066f + 10 * 0.1f},  // three frames a play
+    };
+    playLevel(3);
+    auto& cache = engine::SpriteFrameCache::shared();
+    for (const Case& c : cases) {
+        cache.removeFrameByName(c.missing);
+        enter();
+        ASSERT_TRUE(reachStage(2)) << c.missing;
+        boss_->underAttack(8000);
+        const std::uint64_t hit = now();
+        ASSERT_TRUE(reachStage(4, 12.0f)) << c.missing;
+        EXPECT_NEAR(secondsSince(hit), c.show, 0.1f) << c.missing;
+        boss_->removeSelf();
+        ASSERT_GT(cache.addSpriteFrames("effect/Effect.plist"), 0);
     }
 }
 

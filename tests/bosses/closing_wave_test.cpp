@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "battle/enemy_sprite.h"
 #include "boss_fixture.h"
 #include "bosses/boss.h"
 #include "bosses/boss_table.h"
@@ -77,6 +78,26 @@ TEST_F(ClosingWave, IsNeverHit) {
     }
     ASSERT_TRUE(advanceUntil(40.0f, [&] { return data()->isLevelClear(); }));
     EXPECT_EQ(escorts().size(), 23u);
+}
+
+TEST_F(ClosingWave, APlanesKindFollowsItsDrawByQuarters) {
+    struct Case {
+        long seed;  // lrand48's first draw from it
+        int kind;
+    };
+    // Draws 0.912, 0.654, 0.396 and 0.137: above 0.75 the first kind, then down by quarters.
+    const Case cases[] = {{2, 0}, {4, 1}, {6, 2}, {8, 3}};
+    playLevel(1);
+    for (const Case& c : cases) {
+        addBoss(CBoss::createBoss(BOSS_FIRST_LEVEL));
+        // Nothing else draws before the first plane in its frame.
+        ASSERT_TRUE(advanceSeededUntil(c.seed, 4.5f, [&] { return !escorts().empty(); }));
+        ASSERT_EQ(escorts().size(), 1u) << c.seed;
+        const Added plane = escorts().front();
+        EXPECT_EQ(dynamic_cast<CEnemySprite*>(plane.node.get())->getData().kind, c.kind) << c.seed;
+        clearLayer();
+        layer_->added.clear();
+    }
 }
 
 TEST_F(ClosingWave, DiedClearsAMissionOrCountsAnEndlessBoss) {

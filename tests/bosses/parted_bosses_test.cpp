@@ -78,6 +78,33 @@ TEST_F(PartedBosses, FourPartBossFiresItsFirstFanAtOnceThenSweepsAndSendsRockets
     expectDirection(sv[1], {std::cos(a), std::sin(a)}, "second pass");
 }
 
+TEST_F(PartedBosses, FourPartBossRightPartSweepsInEightStepsAndStartsAgain) {
+    playLevel(3);
+    auto* boss = enter<CBossThree>(3);
+    ASSERT_TRUE(reachStage(2));
+    boss->underAttack(8000);
+    ASSERT_TRUE(reachStage(4, 12.0f));
+    boss->underAttack(8000);
+    layer_->added.clear();
+    ASSERT_TRUE(reachStage(6, 12.0f));
+    const std::uint64_t began = now();
+    advance(0.95f);
+    const std::vector<Added> sweep = bulletsOfMotion(2);
+    ASSERT_EQ(sweep.size(), 10u);
+    const std::vector<engine::Point> v = velocities(sweep);
+    for (size_t i = 0; i < sweep.size(); ++i) {
+        // From the right part's centre, a shot every 0.1 s, the first as the fight begins.
+        EXPECT_EQ(sweep[i].position, (engine::Point{120 - 262.5f + 409.5f, 450 - 214.5f + 283.14f}))
+            << i;
+        EXPECT_NEAR(static_cast<float>(sweep[i].frame - began) * kFrame, 0.1f * i, 1.5f * kFrame)
+            << i;
+        // 45 degrees left of straight down to 45 right in seven steps, then again from the left.
+        const float a = engine::degreesToRadians(225.0f + 90.0f / 7.0f * static_cast<float>(i % 8));
+        expectDirection(v[i], {std::cos(a), std::sin(a)}, "sweep");
+        EXPECT_NEAR(v[i].length(), 150, 0.5f) << i;
+    }
+}
+
 TEST_F(PartedBosses, FivePartBossVolleysRingsAndSweeps) {
     playLevel(4);
     auto* boss = enter<CBossFour>(4);
@@ -135,6 +162,45 @@ TEST_F(PartedBosses, FivePartBossVolleysRingsAndSweeps) {
     }
     EXPECT_GE(speedChanges, 1);
     EXPECT_LE(speedChanges, static_cast<int>(sweep.size() / 6) + 1);
+}
+
+TEST_F(PartedBosses, FivePartBossCarriesItsRingAndRocketTimersIntoTheSecondFight) {
+    playLevel(4);
+    auto* boss = enter<CBossFour>(4);
+    ASSERT_TRUE(reachStage(2, 10.0f));
+    layer_->added.clear();
+    // The ring and the volley's rocket both leave from the boss with z-order 35.
+    auto lastOf = [&](int motion) {
+        std::uint64_t last = 0;
+        for (const Added& b : bullets()) {
+            last = b.zOrder == 35 && motionOf(b) == motion ? b.frame : last;
+        }
+        return last;
+    };
+    ASSERT_TRUE(advanceUntil(2.5f, [&] { return lastOf(0) != 0; }));
+    advance(1.6f);
+    // What each timer still had to run when the fight ended.
+    const float ringLeft = 2.0f - secondsSince(lastOf(0));
+    const float rocketLeft = 2.0f - secondsSince(lastOf(5));
+    ASSERT_GT(rocketLeft, 1.2f) << "the timers must differ from a fresh start";
+    boss->underAttack(15000);
+    ASSERT_TRUE(reachStage(4, 12.0f));
+    const std::uint64_t began = now();
+    layer_->added.clear();
+    advance(2.5f);
+    std::uint64_t ring = 0;
+    std::uint64_t rocket = 0;
+    for (const Added& b : bullets()) {
+        if (ring == 0 && b.zOrder == 35 && motionOf(b) == 0) {
+            ring = b.frame;
+        } else if (rocket == 0 && b.zOrder == 31 && motionOf(b) == 5) {
+            rocket = b.frame;
+        }
+    }
+    ASSERT_NE(ring, 0u);
+    ASSERT_NE(rocket, 0u);
+    EXPECT_NEAR(static_cast<float>(ring - began) * kFrame, ringLeft, 2.5f * kFrame);
+    EXPECT_NEAR(static_cast<float>(rocket - began) * kFrame, rocketLeft, 2.5f * kFrame);
 }
 
 TEST_F(PartedBosses, FivePartBossHitPointsInTheEndlessLevelAndItsRepeat) {

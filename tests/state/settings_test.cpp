@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <string>
 
 #include "engine/storage/settings_store.h"
@@ -140,7 +141,7 @@ TEST_F(StoredSettings, LaterStartsLoadWithoutRewritingTheDefaults) {
 TEST_F(StoredSettings, EditedFractionsAreBroughtBackIntoRange) {
     {
         CGlobalData first;
-        store().setString("MusicValue", "nan");
+        store().setFloat("MusicValue", std::numeric_limits<float>::quiet_NaN());
         store().setFloat("FXValue", 7.5f);
         store().setFloat("Difficulty", -2.0f);
         store().flush();

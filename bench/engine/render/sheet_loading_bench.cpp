@@ -1,6 +1,7 @@
-// Loading the game's sheets into the frame cache, one by one and all at once: every sheet of the
-// generated assets when they are built, otherwise twelve sheets of comparable size made for the
-// run.
+// Loading the game's sheets into the frame cache, one by one and all at once, and all at once
+// while a screen is open (each picture then goes to its renderer as it is decoded): every sheet
+// of the generated assets when they are built, otherwise twelve sheets of comparable size made
+// for the run.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/frame_image.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "vorlenk/build_config.h"
@@ -73,6 +75,14 @@ void LoadSheets(benchmark::State& state) {
     }
     engine::FileUtils::setAssetRoot(root);
     const bool together = state.range(0) != 0;
+    std::unique_ptr<engine::Screen> screen;
+    if (state.range(0) == 2) {
+        screen = engine::Screen::open({.headless = true});
+        if (!screen) {
+            state.SkipWithError("no headless target");
+            return;
+        }
+    }
     std::vector<engine::SpriteFrameCache::Sheet> list;
     for (const std::string& sheet : sheets) {
         list.push_back({sheet, ""});
@@ -93,10 +103,13 @@ void LoadSheets(benchmark::State& state) {
     state.counters["sheets"] = static_cast<double>(sheets.size());
     state.counters["frames"] = frames;
     state.SetLabel(std::string(generated ? "generated assets" : "synthetic sheets") +
-                   (together ? ", all at once" : ", one call per sheet"));
+                   (screen     ? ", all at once to a renderer"
+                    : together ? ", all at once"
+                               : ", one call per sheet"));
 }
 
 }  // namespace
 
-// 0: one addSpriteFrames call per sheet; 1: addSheets with all of them.
-BENCHMARK(LoadSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: one addSpriteFrames call per sheet; 1: addSheets with all of them; 2: the same with a
+// headless screen open.
+BENCHMARK(LoadSheets)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/entity.h"
+#include "battle/fake_targets.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
@@ -12,46 +13,6 @@
 #include "engine/scene/scene.h"
 #include "state/global_data.h"
 #include "support/battle_fixture.h"
-
-// Something to shoot at: an entity of any target tag whose hittability the test decides, and
-// which counts the hits it takes.
-class FakeTarget : public Entity {
-public:
-    static FakeTarget* make(int tag, engine::Point at, engine::Size size = {40, 40}) {
-        auto* target = new FakeTarget();
-        target->setTag(tag);
-        target->setContentSize(size);
-        target->setAnchor({0.5f, 0.5f});
-        target->setPosition(at);
-        return engine::autoReleased(target);
-    }
-    void underAttack(int damage) override {
-        damageTaken += damage;
-        ++hits;
-    }
-    bool isCheck() override { return hittable; }
-
-    bool hittable = true;
-    int damageTaken = 0;
-    int hits = 0;
-};
-
-// A boss whose hit rectangle is set by the test (its node box is never used).
-class FakeBoss : public BaseBoss {
-public:
-    static FakeBoss* make(engine::Rect box) {
-        auto* boss = new FakeBoss();
-        boss->setTag(combat_tag::kBoss);
-        boss->box = box;
-        return engine::autoReleased(boss);
-    }
-    engine::Rect getCurBoundbox() override { return box; }
-    void underAttack(int damage) override { damageTaken += damage; }
-    bool isCheck() override { return true; }
-
-    engine::Rect box;
-    int damageTaken = 0;
-};
 
 // Bullets and enemies on the battle fixture. scene_ is a plain running scene, where there is no
 // battle layer; battle() opens level 1 and parks the player's plane in the top-left corner,

@@ -3,6 +3,7 @@
 // are switched off where they would only get in the way.
 
 #include "battle/combat_tags.h"
+#include "battle/fake_targets.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/menu_item.h"
 #include "frontend/game_statistics_layer.h"
 #include "frontend/reborn_layer.h"
-#include "probes.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/user_info_bean.h"
@@ -41,7 +41,7 @@ protected:
         for (BaseBoss* fighting : layerChildren<BaseBoss>()) {
             fighting->removeFromParent();
         }
-        ProbeBoss* boss = ProbeBoss::create({});
+        FakeBoss* boss = FakeBoss::make({});
         layer()->addChild(boss, 34);
         boss->died();
     }
@@ -207,16 +207,42 @@ TEST_F(LayerFlow, ADeclinedReviveShowsTheLostResultOnce) {
     EXPECT_EQ(findAllByTag(combat_tag::kResultLayer).size(), 1u);
 }
 
-TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameInsteadOfGivingEndlessPlanes) {
+TEST_F(LayerFlow, ADamagedLivesCellEndsTheGameButARevivePaidForStillBringsAPlane) {
     // A hand-edited save file: the lives cell fails its check and reads -1.
     ASSERT_EQ(DBUtil::execSql("UPDATE userInfo SET lifeValue = 'f00d'"), 0);
     ASSERT_EQ(DBUtil::getUserInfoFromDB(record()), 0);
     ASSERT_EQ(record()->getlifeValue(), -1);
-    startBattle(1);
+    CGameLayer* layer = startBattle(1);
     switchOffEnemies();
     losePlane();
     EXPECT_NE(layerChild(combat_tag::kRebornLayer), nullptr);
     EXPECT_EQ(record()->getlifeValue(), -1);
+
+    // The 100 gold buy a life from none, not from -1.
+    ASSERT_EQ(record()->updategoldValue(100), 0);
+    CPlayerSprite* lost = player();
+    ASSERT_TRUE(tapOnPopUp<RebornLayer>(RebornLayer::kReviveTag));
+    advanceFrames();
+    EXPECT_NE(player(), lost);
+    EXPECT_EQ(record()->getlifeValue(), 0);
+    EXPECT_EQ(layerChild(combat_tag::kRebornLayer), nullptr);
+    EXPECT_EQ(layer->getState(), CGameLayer::kStateFight);
+}
+
+TEST_F(LayerFlow, ADamagedBottleCellIsNoBottleAndTheBloodBoostStillGivesFive) {
+    ASSERT_EQ(DBUtil::execSql("UPDATE userInfo SET bloodVolume = 'f00d'"), 0);
+    ASSERT_EQ(DBUtil::getUserInfoFromDB(record()), 0);
+    ASSERT_EQ(record()->getbloodVolume(), -1);
+    ASSERT_EQ(record()->updatedollarValue(10000), 0);
+    CGameLayer* layer = openBattle(2);
+    EXPECT_EQ(layer->getBottleCount(), 0);
+    EXPECT_EQ(layer->hud().bottleLabel->string(), "0");
+
+    tapBoost("UI/prestart/btn_blood_normal.png");
+    tapStart();
+    EXPECT_EQ(layer->getBottleCount(), 5);
+    EXPECT_EQ(layer->hud().bottleLabel->string(), "5");
+    EXPECT_EQ(record()->getbloodVolume(), 5);
 }
 
 TEST_F(LayerFlow, TheHiddenAirportTimesTheApproachLikeTheShownOne) {

@@ -6,10 +6,10 @@
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
+#include "battle/fake_targets.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "engine/sprites/sprite_batch.h"
-#include "probes.h"
 #include "support/battle_fixture.h"
 
 namespace {
@@ -67,14 +67,14 @@ TEST_F(LayerRouting, EveryFormRoutesByTag) {
         return layer->getPlayerBulletBatch();
     };
     const Case cases[] = {
-        {"enemy plane", [] { return ProbeEntity::create(combat_tag::kEnemyPlane); }, 31,
-         layerItself, true, false},
-        {"ground unit", [] { return ProbeEntity::create(combat_tag::kGroundUnit); }, 11,
-         layerItself, true, false},
-        {"boss", [] { return ProbeBoss::create({}); }, 34, layerItself, true, false},
-        {"helicopter", [] { return ProbeEntity::create(combat_tag::kHelicopter); }, 31, layerItself,
+        {"enemy plane", [] { return FakeTarget::make(combat_tag::kEnemyPlane); }, 31, layerItself,
          true, false},
-        {"drone", [] { return ProbeEntity::create(combat_tag::kBossDrone); }, 34, layerItself, true,
+        {"ground unit", [] { return FakeTarget::make(combat_tag::kGroundUnit); }, 11, layerItself,
+         true, false},
+        {"boss", [] { return FakeBoss::make({}); }, 34, layerItself, true, false},
+        {"helicopter", [] { return FakeTarget::make(combat_tag::kHelicopter); }, 31, layerItself,
+         true, false},
+        {"drone", [] { return FakeTarget::make(combat_tag::kBossDrone); }, 34, layerItself, true,
          false},
         {"homing rocket", [] { return enemyBullet(5); }, 30, layerItself, true, false},
         {"enemy bullet z30", [] { return enemyBullet(0); }, 30, lowBatch, false, true},
@@ -107,7 +107,7 @@ TEST_F(LayerRouting, EveryFormRoutesByTag) {
 }
 
 TEST_F(LayerRouting, RemovalTakesTargetsOutButLeavesRocketsToThemselves) {
-    ProbeEntity* enemy = ProbeEntity::create(combat_tag::kEnemyPlane);
+    FakeTarget* enemy = FakeTarget::make(combat_tag::kEnemyPlane);
     layer_->addChild(enemy, 31);
     ASSERT_TRUE(layer_->targets()->contains(enemy));
     engine::RefPtr<engine::Node> held(enemy);

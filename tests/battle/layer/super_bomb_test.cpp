@@ -7,6 +7,7 @@
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
+#include "battle/fake_targets.h"
 #include "battle/game_layer.h"
 #include "battle/item_sprite.h"
 #include "battle/player_sprite.h"
@@ -15,7 +16,6 @@
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_batch.h"
 #include "engine/ui/menu_item.h"
-#include "probes.h"
 #include "state/global_data.h"
 #include "support/battle_fixture.h"
 
@@ -155,16 +155,18 @@ TEST_F(SuperBomb, EachBlastHitsTheTargetsByTheirKind) {
         {"drone", combat_tag::kBossDrone, true, 1000},
         {"inactive drone", combat_tag::kBossDrone, false, 0},
     };
-    std::vector<ProbeEntity*> probes;
+    std::vector<FakeTarget*> probes;
     for (const Case& c : cases) {
-        probes.push_back(ProbeEntity::create(c.tag, c.checkable));
+        probes.push_back(FakeTarget::make(c.tag));
+        probes.back()->hittable = c.checkable;
         probes.back()->setPosition(-300, -300);  // wherever they are
         layer_->addChild(probes.back(), 31);
     }
-    ProbeBoss* reached = ProbeBoss::create({0, 0, 480, 800});
-    ProbeBoss* missed = ProbeBoss::create({-500, -500, 10, 10});
-    ProbeBoss* unhurt = ProbeBoss::create({0, 0, 480, 800}, false);
-    for (ProbeBoss* boss : {reached, missed, unhurt}) {
+    FakeBoss* reached = FakeBoss::make({0, 0, 480, 800});
+    FakeBoss* missed = FakeBoss::make({-500, -500, 10, 10});
+    FakeBoss* unhurt = FakeBoss::make({0, 0, 480, 800});
+    unhurt->hittable = false;
+    for (FakeBoss* boss : {reached, missed, unhurt}) {
         layer_->addChild(boss, 34);
     }
 
@@ -182,8 +184,8 @@ TEST_F(SuperBomb, TheBossIsHitWhereTheBlastMeetsItsRectangle) {
     const engine::Rect blast = bomb->boundingBox();
     EXPECT_EQ(blast.origin, bomb->position());
     // Just touching the bomb picture's box from the right, and just beside it.
-    ProbeBoss* touching = ProbeBoss::create({blast.maxX(), blast.minY(), 50, 50});
-    ProbeBoss* beside = ProbeBoss::create({blast.maxX() + 1, blast.minY(), 50, 50});
+    FakeBoss* touching = FakeBoss::make({blast.maxX(), blast.minY(), 50, 50});
+    FakeBoss* beside = FakeBoss::make({blast.maxX() + 1, blast.minY(), 50, 50});
     layer_->addChild(touching, 34);
     layer_->addChild(beside, 34);
     bomb->runExplode();

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "battle/army_sprite.h"
+#include "battle/combat_tags.h"
 #include "battle/enemy_sprite.h"
 #include "battle/game_layer.h"
 #include "battle/helicopter_sprite.h"
+#include "battle/wave_enemy.h"
+#include "bosses/base_boss.h"
 #include "engine/base/ref_ptr.h"
 #include "state/global_data.h"
 #include "support/battle_fixture.h"
@@ -36,6 +39,37 @@ protected:
 
 bool isHelicopterKind(int kind) {
     return kind == ENEMY_HELICOPTER_1 || kind == ENEMY_HELICOPTER_2;
+}
+
+// What a wave sends for each air kind: no node, a helicopter, or an enemy plane with a weapon.
+enum class Sent { nothing, helicopter, plane };
+struct WaveKind {
+    int kind;
+    Sent sent;
+    ENEMY_WEAPON weapon;  // planes only
+};
+
+constexpr WaveKind kWaveKinds[] = {
+    {ENEMY_PLANE_1, Sent::plane, WEAPON_AIMED_SHOT},
+    {ENEMY_PLANE_2, Sent::plane, WEAPON_AIMED_SHOT},
+    {ENEMY_PLANE_3, Sent::plane, WEAPON_AIMED_SHOT},
+    {ENEMY_PLANE_4, Sent::plane, WEAPON_AIMED_SHOT},
+    {ENEMY_HELICOPTER_1, Sent::helicopter, WEAPON_AIMED_SHOT},
+    {ENEMY_HELICOPTER_2, Sent::helicopter, WEAPON_AIMED_SHOT},
+    {ENEMY_MINE_LAYER, Sent::plane, WEAPON_LAYS_MINES},
+    {ENEMY_GUNSHIP, Sent::plane, WEAPON_AIMED_EVERY_TICK},
+    {ENEMY_MINE, Sent::nothing, WEAPON_AIMED_SHOT},  // mines come only from the mine layer
+    {9, Sent::nothing, WEAPON_AIMED_SHOT},
+    {40, Sent::nothing, WEAPON_AIMED_SHOT},
+};
+
+ENEMY_WEAPON weaponOfKind(int kind) {
+    for (const WaveKind& row : kWaveKinds) {
+        if (row.kind == kind) {
+            return row.weapon;
+        }
+    }
+    return WEAPON_AIMED_SHOT;
 }
 
 }  // namespace
@@ -67,6 +101,9 @@ TEST_F(WaveSpawning, EveryEntryComesOnTimeAtMostOneOfEachKindAFrame) {
                 EXPECT_EQ(dynamic_cast<CHelicopterSprite*>(planes[0]) != nullptr,
                           isHelicopterKind(kind));
                 EXPECT_TRUE(layer->targets()->contains(planes[0]));
+                if (auto* plane = dynamic_cast<CEnemySprite*>(planes[0])) {
+                    EXPECT_EQ(plane->getWeapon(), weaponOfKind(kind)) << "kind " << kind;
+                }
             }
             EXPECT_EQ(data()->getAirScoreByIndex(static_cast<ENEMY_KINDS>(kind)),
                       appearedBefore + (kind <= ENEMY_GUNSHIP ? 1 : 0));
@@ -93,4 +130,65 @@ TEST_F(WaveSpawning, EveryEntryComesOnTimeAtMostOneOfEachKindAFrame) {
     EXPECT_EQ(groundSpawns, 16);
     EXPECT_GT(backlog, 0);
     EXPECT_GT(together, 0);  // an air and a ground entry in the same frame
+}
+
+TEST_F(WaveSpawning, EachAirKindSendsItsClassAndWeaponAndKindsAboveSevenNothing) {
+    for (const WaveKind& row : kWaveKinds) {
+        FLY_DATA entry;
+        entry.kind = row.kind;
+        entry.attitude = 0;
+        entry.startPos = {240, 730};
+        const engine::RefPtr<engine::Node> sent(createWaveEnemy(entry));
+        switch (row.sent) {
+            case Sent::nothing:
+                EXPECT_EQ(sent.get(), nullptr) << "kind " << row.kind;
+                break;
+            case Sent::helicopter:
+                ASSERT_NE(dynamic_cast<CHelicopterSprite*>(sent.get()), nullptr) << row.kind;
+                EXPECT_EQ(sent->tag(), combat_tag::kHelicopter);
+                break;
+            case Sent::plane: {
+                auto* plane = dynamic_cast<CEnemySprite*>(sent.get());
+                ASSERT_NE(plane, nullptr) << "kind " << row.kind;
+                EXPECT_EQ(plane->tag(), combat_tag::kEnemyPlane);
+                EXPECT_EQ(plane->getData().kind, row.kind);
+                EXPECT_EQ(plane->getWeapon(), row.weapon) << "kind " << row.kind;
+                break;
+            }
+        }
+    }
+}
+
+// The boss check comes before the frame's spawning, which still runs in the frame the boss
+// enters; from then on the fight state, and with it the spawning, is not entered again. A long
+// frame leaves an air and a ground entry due as the boss arrives.
+TEST_F(WaveSpawning, TheFrameTheBossEntersStillSpawnsOneAirAndOneGroundEntry) {
+    CGameLayer* layer = startBattle(2);
+    const size_t airBefore = layer->getFlyList().size();
+    const size_t groundBefore = layer->getLandList().size();
+    const int firstAirKind = layer->getFlyList().front().kind;
+    const int firstGroundKind = layer->getLandList().front().kind;
+    const int airAppeared = data()->getAirScoreByIndex(static_cast<ENEMY_KINDS>(firstAirKind));
+    const int groundAppeared =
+        data()->getArmyScoreByIndex(static_cast<ARMY_KINDS>(firstGroundKind));
+    ASSERT_LT(layer->getLevelClock(), layer->getLandList().front().time);
+
+    keepPlaneAlive();
+    director().stepFrames(1, layer->getLevelData().bossTime + 1 - layer->getLevelClock());
+
+    EXPECT_EQ(layer->getState(), CGameLayer::kStateBoss);
+    EXPECT_EQ(layerChildren<BaseBoss>().size(), 1u);
+    EXPECT_EQ(layer->getFlyList().size(), airBefore - 1);
+    EXPECT_EQ(layer->getLandList().size(), groundBefore - 1);
+    EXPECT_EQ(data()->getAirScoreByIndex(static_cast<ENEMY_KINDS>(firstAirKind)), airAppeared + 1);
+    EXPECT_EQ(data()->getArmyScoreByIndex(static_cast<ARMY_KINDS>(firstGroundKind)),
+              groundAppeared + 1);
+
+    for (int frame = 0; frame < 120; ++frame) {
+        keepPlaneAlive();
+        advanceFrames();
+    }
+    EXPECT_EQ(layer->getState(), CGameLayer::kStateBoss);
+    EXPECT_EQ(layer->getFlyList().size(), airBefore - 1);
+    EXPECT_EQ(layer->getLandList().size(), groundBefore - 1);
 }

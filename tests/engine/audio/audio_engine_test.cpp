@@ -63,7 +63,6 @@ TEST_F(AudioEngineTest, EveryCallReachesTheBackendInOrderWithTheVolumeInForce) {
     audio_.setEffectsVolume(0.0f);
     audio_.playEffect("sounds/Click_01.ogg");  // muted effects still go through
     audio_.stopAllEffects();
-    audio_.stopBackgroundMusic();
     audio_.playBackgroundMusic("sounds/MainUI.ogg", false);
     audio_.end();
 
@@ -79,7 +78,6 @@ TEST_F(AudioEngineTest, EveryCallReachesTheBackendInOrderWithTheVolumeInForce) {
         call(AudioOp::SetEffectsVolume, "", false, 0.0f),
         call(AudioOp::PlayEffect, "sounds/Click_01.ogg", false, 0.0f),
         call(AudioOp::StopAllEffects),
-        call(AudioOp::StopMusic),
         call(AudioOp::PlayMusic, "sounds/MainUI.ogg", false, 0.4f),
         call(AudioOp::End),
     };
@@ -120,7 +118,6 @@ TEST_F(AudioEngineTest, AMissingFileIsLoggedOnceByNameAndTheCallsGoOn) {
 TEST_F(AudioEngineTest, CallsWithNothingPlayingAndAfterTheEndAreHarmless) {
     audio_.pauseBackgroundMusic();
     audio_.resumeBackgroundMusic();
-    audio_.stopBackgroundMusic();
     audio_.stopAllEffects();
     audio_.end();
     audio_.playEffect("sounds/Click_01.ogg");

@@ -85,7 +85,7 @@ protected:
     std::unique_ptr<SdlMixerBackend> backend_;
 };
 
-TEST_F(SdlMixerBackendTest, MusicPlaysPausesResumesAndStops) {
+TEST_F(SdlMixerBackendTest, MusicPlaysPausesAndResumes) {
     backend_->playMusic(file("a.wav"), true, 0.5f);
     EXPECT_TRUE(backend_->musicPlaying());
     EXPECT_EQ(backend_->currentMusic(), "sounds/a.wav");
@@ -104,9 +104,6 @@ TEST_F(SdlMixerBackendTest, MusicPlaysPausesResumesAndStops) {
     backend_->playMusic(file("b.wav"), true, 1.0f);
     EXPECT_EQ(backend_->currentMusic(), "sounds/b.wav");
     EXPECT_EQ(backend_->musicVolumeLevel(), 128);
-
-    backend_->stopMusic();
-    EXPECT_FALSE(backend_->musicPlaying());
     EXPECT_TRUE(lines_.empty());
 }
 

@@ -159,7 +159,7 @@ TEST(Geometry, PointHelpers) {
 
 TEST(Geometry, TransformsComposeAndInvert) {
     AffineTransform turn{0, -1, 1, 0, 0, 0};  // clockwise quarter turn
-    AffineTransform move = AffineTransform::translation(5, 7);
+    AffineTransform move{1, 0, 0, 1, 5, 7};
     Point p = (move * turn).apply({1, 0});
     EXPECT_EQ(p, Point(5, 6));
     Point back = (move * turn).inverted().apply(p);

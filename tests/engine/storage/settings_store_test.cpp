@@ -44,10 +44,8 @@ TEST_F(SettingsStoreTest, AbsentKeysReadAsTheFallback) {
     EXPECT_FALSE(store.getBool("Music"));
     EXPECT_EQ(store.getInt("Level01Score"), 0);
     EXPECT_EQ(store.getFloat("MusicValue"), 0.0f);
-    EXPECT_EQ(store.getString("Name"), "");
     EXPECT_TRUE(store.getBool("Touch", true));
     EXPECT_EQ(store.getInt("LevelUnlock", 7), 7);
-    EXPECT_FALSE(store.contains("Music"));
     EXPECT_TRUE(filesInFolder().empty()) << "reading must not create the file";
 }
 
@@ -59,7 +57,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveARestartOnlyWhenFlushed) {
     store.setFloat("MusicValue", 0.4f);
     store.setFloat("FXValue", 0.5f);
     store.setFloat("Tiny", 1.0e-7f);
-    store.setString("Odd key\twith=tab\n", "line one\nline two \\ end");
+    store.setInt("Odd key\twith=tab\n\\ end", 7);
     // A read after a write sees the value before any flush.
     EXPECT_EQ(store.getInt("Level16Score"), 1234567);
     EXPECT_TRUE(store.flush());
@@ -72,33 +70,18 @@ TEST_F(SettingsStoreTest, ValuesSurviveARestartOnlyWhenFlushed) {
     EXPECT_EQ(again.getFloat("MusicValue"), 0.4f);
     EXPECT_EQ(again.getFloat("FXValue"), 0.5f);
     EXPECT_EQ(again.getFloat("Tiny"), 1.0e-7f);
-    EXPECT_EQ(again.getString("Odd key\twith=tab\n"), "line one\nline two \\ end");
-    EXPECT_FALSE(again.contains("NotFlushed"));
+    EXPECT_EQ(again.getInt("Odd key\twith=tab\n\\ end"), 7);
+    EXPECT_EQ(again.getInt("NotFlushed", -1), -1);
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"settings.txt"});
-}
-
-TEST_F(SettingsStoreTest, RemovedKeysStayRemovedAfterFlush) {
-    SettingsStore& store = SettingsStore::shared();
-    store.setInt("A", 1);
-    store.setInt("B", 2);
-    store.flush();
-    store.remove("A");
-    store.flush();
-    SettingsStore& again = restarted();
-    EXPECT_FALSE(again.contains("A"));
-    EXPECT_EQ(again.getInt("B"), 2);
 }
 
 TEST_F(SettingsStoreTest, ReadsConvertBetweenNumberKinds) {
     SettingsStore& store = SettingsStore::shared();
     store.setInt("Count", 3);
     store.setFloat("Half", 2.5f);
-    store.setString("Word", "pilot");
     EXPECT_TRUE(store.getBool("Count"));
     EXPECT_EQ(store.getFloat("Count"), 3.0f);
     EXPECT_EQ(store.getInt("Half"), 2);
-    EXPECT_EQ(store.getInt("Word", -1), -1);
-    EXPECT_TRUE(store.getBool("Word", true));
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {

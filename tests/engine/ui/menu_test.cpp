@@ -305,26 +305,9 @@ TEST_F(MenuTest, SpriteItemsShowThePictureOfTheirState) {
     EXPECT_EQ(wider->opacity(), 100);
 }
 
-TEST_F(MenuTest, ALabelItemTakesItsLabelsSizeAndShowsItsState) {
-    Node* text = box(90, 24);
-    LabelMenuItem* item = LabelMenuItem::create(text);
-    EXPECT_EQ(item->contentSize(), (Size{90, 24}));
-    EXPECT_EQ(text->position(), (Point{0, 0}));
-    text->setContentSize(Size{120, 24});  // new text
-    item->refreshSize();
-    EXPECT_EQ(item->contentSize(), (Size{120, 24}));
-    Rgb normal = text->colour();
-    item->selected();
-    EXPECT_NE(text->colour(), normal);
-    item->unselected();
-    EXPECT_EQ(text->colour(), normal);
-    item->setEnabled(false);
-    EXPECT_EQ(text->colour(), (Rgb{126, 126, 126}));
-}
-
-TEST_F(MenuTest, AnEmptySpriteItemIsATapAreaOfItsContentSize) {
-    SpriteMenuItem* blocker =
-        SpriteMenuItem::createEmpty([this](Node*) { activated_.push_back("blocker"); });
+TEST_F(MenuTest, AnEmptyImageItemIsATapAreaOfItsContentSize) {
+    ImageMenuItem* blocker = ImageMenuItem::create();
+    blocker->setHandler([this](Node*) { activated_.push_back("blocker"); });
     blocker->setContentSize(Size{480, 800});
     blocker->setPosition(Point{0, 0});
     Menu* menu = Menu::create({blocker});

@@ -24,6 +24,13 @@ protected:
     void openOnPlane(int plane) {
         openWith([plane] { DBUtil::updataDBcurrentPlan(std::to_string(plane)); });
     }
+    // Plane 2, locked on a first run (its price is 200 gold), shown with this much gold.
+    void openOnPlaneTwoWithGold(int gold) {
+        openWith([gold] {
+            DBUtil::updataDBcurrentPlan("2");
+            DBUtil::updataDBgoldValue(gold);
+        });
+    }
 
     MainView* view() const { return findByType<MainView>(); }
     int shownPlane() const { return MainView::curSelectAircraftIndex; }

@@ -136,6 +136,17 @@ TEST_F(PagesTest, SteeringSwitchesStayExclusive) {
     EXPECT_TRUE(options->isGravityControl());
 }
 
+TEST_F(PagesTest, RunAndDoubleHandlersWithoutTheirSwitchesStillChooseOne) {
+    openWith();
+    CGlobalData* options = CGlobalData::getSingleton();
+    view()->toDoubleOnAndOff(nullptr);  // no control calls them, and their switches are not built
+    EXPECT_TRUE(options->isDoubleControl());
+    EXPECT_FALSE(options->isRunControl());
+    view()->toRunOnAndOff(nullptr);
+    EXPECT_TRUE(options->isRunControl());
+    EXPECT_FALSE(options->isDoubleControl());
+}
+
 TEST_F(PagesTest, OptionsReachTheSettingsFileOnlyThroughConfirm) {
     openSettings();
     tapItem(toggle(0));

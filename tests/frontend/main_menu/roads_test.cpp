@@ -7,6 +7,8 @@
 #include "frontend/main_menu/main_menu_fixture.h"
 #include "frontend/upg_page.h"
 #include "state/global_data.h"
+#include "store/airplane_info_bean.h"
+#include "store/plane_list.h"
 #include "store/user_info_bean.h"
 
 namespace {
@@ -41,6 +43,19 @@ protected:
         return found.empty() ? nullptr : static_cast<engine::MenuItem*>(found.front());
     }
     int currentLevel() const { return CGlobalData::getSingleton()->getCurLevelData().levelId; }
+
+    // Ways the unlock of plane 2 fails: too little gold, or the save file will not unlock.
+    struct FailedUnlock {
+        int gold;
+        const char* refusedTable;
+    };
+    static constexpr FailedUnlock kFailedUnlocks[] = {{199, nullptr}, {500, "airplaneInfo"}};
+    void openWithFailingUnlock(const FailedUnlock& failure) {
+        openOnPlaneTwoWithGold(failure.gold);
+        if (failure.refusedTable) {
+            refuseUpdatesOf(failure.refusedTable);
+        }
+    }
 };
 
 TEST_F(RoadsTest, UpgradeStoresTheShownPlaneAndOpensTheUpgradeScreen) {
@@ -62,6 +77,11 @@ TEST_F(RoadsTest, UpgradeStoresTheShownPlaneAndOpensTheUpgradeScreen) {
     EXPECT_EQ(state->getSelectKind(), 2);
     EXPECT_EQ(state->getPlayerSpeed(), 11) << "the levels of the plane just stored";
     EXPECT_EQ(state->getPlayerBouns(), 8);
+
+    tapItem(findButton("upgPage_confirmBtn.png"));
+    advanceFrames();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(shownPlane(), 3) << "back on the plane that was upgraded";
 }
 
 TEST_F(RoadsTest, PlaneThatCannotBeStoredKeepsThePlayerOnTheMenu) {
@@ -92,10 +112,7 @@ TEST_F(RoadsTest, MissionButtonOpensLevelSelection) {
 }
 
 TEST_F(RoadsTest, MissionButtonUnlocksALockedPlaneFirst) {
-    openWith([] {
-        DBUtil::updataDBcurrentPlan("2");
-        DBUtil::updataDBgoldValue(260);
-    });
+    openOnPlaneTwoWithGold(260);
     tapItem(findButton("taskMode_Normal.png"));
     advanceFrames();
     EXPECT_NE(findByType<LevelSelect>(), nullptr);
@@ -104,26 +121,36 @@ TEST_F(RoadsTest, MissionButtonUnlocksALockedPlaneFirst) {
 }
 
 TEST_F(RoadsTest, MissionButtonStopsSilentlyWhenTheUnlockFails) {
-    const struct {
-        int gold;
-        const char* refusedTable;
-        int goldAfter;
-    } cases[] = {{199, nullptr, 199}, {500, "airplaneInfo", 500}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.gold);
-        openWith([&c] {
-            DBUtil::updataDBcurrentPlan("2");
-            DBUtil::updataDBgoldValue(c.gold);
-        });
-        if (c.refusedTable) {
-            refuseUpdatesOf(c.refusedTable);
-        }
+    for (const FailedUnlock& failure : kFailedUnlocks) {
+        SCOPED_TRACE(failure.gold);
+        openWithFailingUnlock(failure);
         const int clicksBefore = clicks();
         tapItem(findButton("taskMode_Normal.png"));
         advanceFrames();
         EXPECT_NE(view(), nullptr);
-        EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), c.goldAfter);
+        EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), failure.gold);
         EXPECT_EQ(clicks(), clicksBefore);
+    }
+}
+
+TEST_F(RoadsTest, EndlessOnALockedPlaneUnlocksItBeforeTheLevelTest) {
+    openOnPlaneTwoWithGold(260);
+    tapItem(findButton("endlessMode_Normal.png"));
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 60);
+    EXPECT_EQ(CGlobalData::shareAllPlaneInfo()->beanAt(1)->getIsUserable(), 1);
+    EXPECT_TRUE(challengeTip()->isVisible()) << "its levels are 5";
+}
+
+TEST_F(RoadsTest, EndlessStopsAfterItsClickWhenTheUnlockFails) {
+    for (const FailedUnlock& failure : kFailedUnlocks) {
+        SCOPED_TRACE(failure.gold);
+        openWithFailingUnlock(failure);
+        const int clicksBefore = clicks();
+        tapItem(findButton("endlessMode_Normal.png"));
+        EXPECT_EQ(clicks(), clicksBefore + 1);
+        EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), failure.gold);
+        EXPECT_EQ(CGlobalData::shareAllPlaneInfo()->beanAt(1)->getIsUserable(), 0);
+        EXPECT_FALSE(challengeTip()->isVisible());
     }
 }
 

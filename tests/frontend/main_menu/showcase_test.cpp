@@ -1,5 +1,7 @@
 // The main menu's construction order and its plane showcase: opening on the stored plane, the
 // arrows, the swipe rule and the snap.
+#include "battle/game_layer.h"
+#include "battle/game_scene.h"
 #include "frontend/main_menu/main_menu_fixture.h"
 #include "frontend/plane_showcase_tables.h"
 #include "state/global_data.h"
@@ -29,6 +31,19 @@ TEST_F(ShowcaseTest, GameStateIsFirstBuiltFromTheRecordsTheMenuLoaded) {
               0);
     EXPECT_EQ(today.getdeepestPageNum(), 1);
     EXPECT_EQ(audio().count(engine::AudioOp::PlayMusic, "sounds/MainUI.ogg"), 1);
+}
+
+TEST_F(ShowcaseTest, NewMenuForgetsTheBattleItReplaces) {
+    openWith();
+    CGlobalData::getSingleton()->setLevelID(0);
+    runScene(CGameScene::scene());
+    ASSERT_NE(g_GameLayer, nullptr);
+    engine::Scene* menu = CMainUIScene::scene();
+    EXPECT_EQ(g_GameLayer, nullptr) << "while the battle still runs, its layer is no target";
+    runScene(menu);
+    director().resume();  // the battle left the director paused under its pre-start pop-up
+    advanceSeconds(2.0f);
+    EXPECT_GT(view()->getDemoBullets()->count(), 0u);
 }
 
 class OpeningPlaneTest : public MainMenuTest, public ::testing::WithParamInterface<int> {};

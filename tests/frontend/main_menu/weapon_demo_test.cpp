@@ -2,6 +2,7 @@
 // dropped once they leave the screen.
 #include <set>
 
+#include "battle/battle_angles.h"
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "frontend/main_menu/main_menu_fixture.h"
@@ -46,6 +47,7 @@ TEST_F(WeaponDemoTest, VolleyGrowsWithTheDemoLevel) {
             EXPECT_EQ(bullet->tag(), combat_tag::kPlayerBullet);
             EXPECT_EQ(bullet->parent(), view());
             EXPECT_EQ(bullet->zOrder(), 1);
+            EXPECT_EQ(bullet->getData().damage, 0);
         }
     }
 }
@@ -130,6 +132,11 @@ TEST_F(WeaponDemoTest, ItemWeaponsByKindPlaceAndTurn) {
     }
     EXPECT_EQ(shots[3]->getKind(), 0);
     EXPECT_EQ(shots[4]->getKind(), 0);
+    // The side bullets fly sideways and, like every plain bullet, point where they fly.
+    EXPECT_EQ(shots[3]->getData().dir, (engine::Point{1, 0}));
+    EXPECT_EQ(shots[4]->getData().dir, (engine::Point{-1, 0}));
+    EXPECT_FLOAT_EQ(shots[3]->rotation(), battle_angles::rotationToward({1, 0}));
+    EXPECT_FLOAT_EQ(shots[4]->rotation(), battle_angles::rotationToward({-1, 0}));
     EXPECT_EQ(shots[5]->getKind(), 5);
     EXPECT_FLOAT_EQ(shots[5]->rotation(), 50.0f);
     EXPECT_EQ(shots[6]->getKind(), 5);

@@ -50,6 +50,10 @@ protected:
         }
         return labels.at(row)->string();
     }
+    // The top bar's counter on the bar picture of that name.
+    std::string counter(const char* bar) const {
+        return static_cast<engine::BitmapLabel*>(findFrame(bar)->children().front())->string();
+    }
     static UserInfoBean* user() { return CGlobalData::shareUserInfo(); }
     static AirplaneInfoBean storedPlane(const char* id) {
         AirplaneInfoBean bean;
@@ -90,6 +94,17 @@ TEST_F(UpgradeTest, GoldPaysForArmourAndAttackAndDollarsForBonus) {
     tapItem(plus(kBonus));
     EXPECT_EQ(user()->getdollarValue(), 720);
     EXPECT_EQ(CGlobalData::getSingleton()->getPlayerBouns(), 6);
+}
+
+TEST_F(UpgradeTest, TopBarShowsAChargeAtOnceAndCatchesUpEverySecond) {
+    open();
+    tapItem(plus(kSpeed));
+    EXPECT_EQ(counter("usd_bgBar.png"), "720");
+    user()->updategoldValue(55);  // a change from elsewhere
+    advanceSeconds(0.5f);
+    EXPECT_EQ(counter("gold_bgBar.png"), "40");
+    advanceSeconds(0.6f);
+    EXPECT_EQ(counter("gold_bgBar.png"), "55");
 }
 
 TEST_F(UpgradeTest, TopLevelIgnoresItsPlusButton) {
@@ -140,6 +155,15 @@ TEST_F(UpgradeTest, UnreadableCurrentPlaneShowsThePageWithoutRaises) {
     ASSERT_NE(findByType<UpgPage>(), nullptr);
     tapItem(plus(kSpeed));
     EXPECT_EQ(user()->getdollarValue(), 1000);
+}
+
+TEST_F(UpgradeTest, PageDataReloadsThePlaneThePageWasOpenedOn) {
+    open();
+    CGlobalData::shareAllPlaneInfo()->beanAt(0)->updatespeed(9);
+    user()->updatecurrentPlan("2");
+    findByType<UpgPage>()->updatePageData();  // nothing in the game calls it
+    EXPECT_FLOAT_EQ(bar(kSpeed), 45);
+    EXPECT_EQ(cost(kSpeed), "680");
 }
 
 TEST_F(UpgradeTest, ConfirmSavesAndReturnsToANewMainMenu) {

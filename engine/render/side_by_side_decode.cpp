@@ -1,0 +1,101 @@
+#include "engine/render/side_by_side_decode.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/render/decode_schedule.h"
+#include "engine/render/png_file.h"
+
+namespace engine {
+namespace {
+
+// Two of the largest pictures, and never less than a small batch that may all go at once.
+std::optional<size_t> waveBudget(const std::vector<size_t>& bytes) {
+    constexpr size_t kSmallBatch = size_t{8} << 20;
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    return std::max(2 * *std::max_element(bytes.begin(), bytes.end()), kSmallBatch);
+}
+
+}  // namespace
+
+void decodeSideBySide(const std::vector<std::string>& fullPaths, bool inWaves,
+                      const HandOver& handOver) {
+    struct Job {
+        std::unique_ptr<Texture> texture;
+        std::string error;
+    };
+    std::vector<Job> jobs(fullPaths.size());
+    std::vector<size_t> bytes;
+    for (const std::string& path : fullPaths) {
+        std::optional<PixelSize> size = pngFileSize(path);
+        bytes.push_back(size ? size_t(size->width) * size_t(size->height) * 4 : 0);
+    }
+    DecodeSchedule schedule(bytes, inWaves ? waveBudget(bytes) : std::nullopt);
+    std::mutex mutex;  // guards the schedule and `decoded`
+    std::condition_variable changed;
+    std::deque<size_t> decoded;
+    auto decode = [&](size_t i) {
+        jobs[i].texture = Texture::decodeFile(fullPaths[i], &jobs[i].error);
+    };
+    auto work = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            std::optional<size_t> job;
+            changed.wait(lock, [&] { return schedule.allStarted() || (job = schedule.start()); });
+            if (!job) {
+                return;
+            }
+            lock.unlock();
+            decode(*job);
+            lock.lock();
+            decoded.push_back(*job);
+            changed.notify_all();
+        }
+    };
+    // SDL's own threads, so that the per-thread error text SDL keeps is freed when they end.
+    auto run = [](void* data) -> int {
+        (*static_cast<decltype(work)*>(data))();
+        return 0;
+    };
+    size_t workers =
+        std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<SDL_Thread*> threads;
+    for (size_t i = 1; i < workers; ++i) {
+        if (SDL_Thread* thread = SDL_CreateThread(run, "texture decode", &work)) {
+            threads.push_back(thread);
+        }
+    }
+    for (size_t handled = 0; handled < jobs.size(); ++handled) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (decoded.empty()) {
+            if (std::optional<size_t> job = schedule.start()) {
+                lock.unlock();
+                decode(*job);
+                lock.lock();
+                decoded.push_back(*job);
+            } else {
+                changed.wait(lock);
+            }
+        }
+        const size_t i = decoded.front();
+        decoded.pop_front();
+        lock.unlock();
+        handOver(i, std::move(jobs[i].texture), jobs[i].error);
+        lock.lock();
+        schedule.handedOver(i);
+        changed.notify_all();
+    }
+    for (SDL_Thread* thread : threads) {
+        SDL_WaitThread(thread, nullptr);
+    }
+}
+
+}  // namespace engine

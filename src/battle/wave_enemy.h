@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/records.h"
+
+namespace engine {
+class Node;
+}
+
+// The enemy an air entry of a wave sends, by the entry's kind: enemy planes 0 to 3 with the
+// aimed shot, the helicopters 4 and 5, the mine layer 6 and the gunship 7 (aimed at every tick).
+// Null for any other kind: no wave sends it, and the entry is only counted. The node carries
+// its tag; the battle layer adds it with z-order 31.
+engine::Node* createWaveEnemy(const FLY_DATA& entry);
