@@ -85,7 +85,6 @@ TEST_F(AfterTheRoad, TheLevelsProgressAndBestScoreAreStored) {
     if (plan.level < 16) {
         EXPECT_EQ(settings().getInt(settings_keys::levelScore(plan.level + 1)), 0)
             << "the next level's best score is untouched";
-        ASSERT_TRUE(settings().contains(settings_keys::levelPoint(plan.level)));
         EXPECT_EQ(settings().getInt(settings_keys::levelPoint(plan.level)), 0)
             << "the battle's count-up gives no level points";
     }

@@ -222,8 +222,10 @@ def mission(level, result_at, leave="close", **kwargs):
 
 
 ROADS = {road.name: road for road in [
-    # Level 1 with a look at every screen on the way, the pause pop-up and the next level.
-    Road("level01", 1, ["invincible", "wingmen"], "next", 170, leave_from=170, pause_at=45,
+    # Level 1 with a look at every screen on the way, every boost that helps a mission, the
+    # pause pop-up and the next level.
+    Road("level01", 1, ["invincible", "blood", "wingmen"], "next", 170, leave_from=170,
+         pause_at=45,
          upgrade_screen=True,
          shots=("start_screen", "main_menu", "upgrade_screen", "level_list", "prestart",
                 "battle_wave", "pause", "boss_01", "result")),
