@@ -109,10 +109,28 @@ Display openDisplay(const LauncherOptions& options) {
     return display;
 }
 
+// Saves the picture of the frame just drawn; false (logged) when it cannot be written.
+bool saveScreenshot(Display& display, const std::string& file) {
+    if (!display.screen) {
+        ENGINE_LOGE("screenshot", "no screen to take %s from", file.c_str());
+        return false;
+    }
+    return display.screen->saveScreenshot(file);
+}
+
+// The log line that ties a frame to what the game was doing then, so that a scripted run that
+// went wrong can be followed from its pictures.
+void logState(const engine::Application& application, std::int64_t frame, const char* what) {
+    ENGINE_LOGI("launcher", "frame %lld, %s: %s", static_cast<long long>(frame), what,
+                application.describeState().c_str());
+}
+
 // Runs frames until the limit, the window's close or the director's end. Without a window and
-// without a limit the run ends after the script's last frame.
-void runFrames(const LauncherOptions& options, const engine::InputScript& script,
-               Display& display) {
+// without a limit the run ends after the script's last frame. Without a window nobody watches,
+// so only the frames whose picture is asked for are drawn: the script's screenshot frames and
+// the last one. Returns false when a screenshot of the script could not be written.
+bool runFrames(const LauncherOptions& options, const engine::InputScript& script,
+               const engine::Application& application, Display& display) {
     engine::Director& director = engine::Director::shared();
     engine::WindowEvents* events = display.events.get();
     std::optional<std::int64_t> frameLimit = options.frames;
@@ -121,6 +139,7 @@ void runFrames(const LauncherOptions& options, const engine::InputScript& script
     }
     // With a window the clock keeps to the frame interval and vsync; events come each frame.
     FrameClock clock(options.headless || !events);
+    bool saved = true;
     std::int64_t frame = 0;
     while (!frameLimit || frame < *frameLimit) {
         if (events) {
@@ -133,13 +152,31 @@ void runFrames(const LauncherOptions& options, const engine::InputScript& script
                 continue;  // not a frame of the game
             }
         }
+        std::vector<std::string> screenshots = script.screenshotsOf(frame);
+        if (!events) {
+            bool last = frameLimit && frame + 1 == *frameLimit;
+            director.setFrameRenderer(last || !screenshots.empty() ? display.renderer.get()
+                                                                   : nullptr);
+        }
         script.injectFrame(frame, director);
         clock.runFrame(director);
+        for (const std::string& file : screenshots) {
+            saved = saveScreenshot(display, file) && saved;
+            logState(application, frame, file.c_str());
+        }
         ++frame;
         if (director.hasEnded()) {
             break;
         }
     }
+    director.setFrameRenderer(display.renderer.get());
+    if (!events && frameLimit && frame < *frameLimit) {
+        director.drawFrame();  // the game ended itself: the picture of what it left
+    }
+    if (!script.events().empty()) {
+        logState(application, frame, "the end of the run");
+    }
+    return saved;
 }
 
 }  // namespace
@@ -170,10 +207,11 @@ int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplic
     int status = 0;
     {
         Display display = openDisplay(options);
-        runFrames(options, script, display);
-        if (!options.screenshotFile.empty() &&
-            !(display.screen && display.screen->saveScreenshot(options.screenshotFile))) {
+        if (!runFrames(options, script, *application, display)) {
             status = 1;  // the reason is in the log
+        }
+        if (!options.screenshotFile.empty() && !saveScreenshot(display, options.screenshotFile)) {
+            status = 1;
         }
         engine::Director::shared().reset();  // every scene leaves; the renderer is let go
     }

@@ -14,7 +14,8 @@ namespace {
 
 struct Verb {
     ScriptEvent::Kind kind;
-    int numbers;  // how many numbers follow it
+    int numbers;        // how many numbers follow it
+    bool file = false;  // a file name follows it instead
 };
 
 const std::map<std::string, Verb>& verbs() {
@@ -27,6 +28,7 @@ const std::map<std::string, Verb>& verbs() {
         {"tilt", {ScriptEvent::Kind::Tilt, 2}},
         {"background", {ScriptEvent::Kind::Background, 0}},
         {"foreground", {ScriptEvent::Kind::Foreground, 0}},
+        {"screenshot", {ScriptEvent::Kind::Screenshot, 0, true}},
     };
     return table;
 }
@@ -83,6 +85,14 @@ bool InputScript::parse(const std::string& text) {
             return fail("unknown event '" + tokens[1] + "'");
         }
         event.kind = verb->second.kind;
+        if (verb->second.file) {
+            if (tokens.size() != 3) {
+                return fail("'" + tokens[1] + "' takes one file name without spaces");
+            }
+            event.file = tokens[2];
+            events_.push_back(event);
+            continue;
+        }
         if (static_cast<int>(tokens.size()) != 2 + verb->second.numbers) {
             return fail("'" + tokens[1] + "' takes " + std::to_string(verb->second.numbers) +
                         " numbers");
@@ -98,11 +108,24 @@ bool InputScript::parse(const std::string& text) {
     return true;
 }
 
-void InputScript::injectFrame(std::int64_t frame, Director& director) const {
-    auto first = std::lower_bound(
+std::vector<ScriptEvent>::const_iterator InputScript::firstOf(std::int64_t frame) const {
+    return std::lower_bound(
         events_.begin(), events_.end(), frame,
         [](const ScriptEvent& event, std::int64_t wanted) { return event.frame < wanted; });
-    for (auto event = first; event != events_.end() && event->frame == frame; ++event) {
+}
+
+std::vector<std::string> InputScript::screenshotsOf(std::int64_t frame) const {
+    std::vector<std::string> files;
+    for (auto event = firstOf(frame); event != events_.end() && event->frame == frame; ++event) {
+        if (event->kind == ScriptEvent::Kind::Screenshot) {
+            files.push_back(event->file);
+        }
+    }
+    return files;
+}
+
+void InputScript::injectFrame(std::int64_t frame, Director& director) const {
+    for (auto event = firstOf(frame); event != events_.end() && event->frame == frame; ++event) {
         switch (event->kind) {
             case ScriptEvent::Kind::Tap:
                 director.injectTap(event->value);
@@ -128,6 +151,8 @@ void InputScript::injectFrame(std::int64_t frame, Director& director) const {
             case ScriptEvent::Kind::Foreground:
                 director.injectForeground();
                 break;
+            case ScriptEvent::Kind::Screenshot:
+                break;  // not input: the launcher takes the picture once the frame is drawn
         }
     }
 }

@@ -38,4 +38,8 @@ std::vector<JavaNative> Application::javaNatives() const {
     return {};
 }
 
+std::string Application::describeState() const {
+    return {};
+}
+
 }  // namespace engine

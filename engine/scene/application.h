@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/jni/java_native.h"
@@ -28,6 +29,10 @@ public:
     // The app's native methods for its Java part, registered when the Java VM starts (before
     // the launch). The base has none.
     virtual std::vector<JavaNative> javaNatives() const;
+
+    // One line on what the app is doing now (the screen shown, its state), for the launcher's
+    // log of scripted runs; empty from the base.
+    virtual std::string describeState() const;
 };
 
 }  // namespace engine

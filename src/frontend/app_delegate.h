@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/application.h"
@@ -21,6 +22,10 @@ public:
 
     // The network-state notice, which runs a statistics upload step.
     std::vector<engine::JavaNative> javaNatives() const override;
+
+    // The screen shown and, in a battle, its state, clock, plane, lives, score and pop-up: what
+    // a scripted run's log ties to each of its pictures.
+    std::string describeState() const override;
 
     // What the launch sets before it shows the first scene: the game's names (the window's
     // title, the settings file's), the design size with exact fit, no frame-rate display and

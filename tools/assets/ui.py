@@ -126,7 +126,10 @@ def more_icon(hi):
     c, dy = wd.round_button(64, 64, (236, 160, 40) if hi else ORANGE, pressed=False)
     if hi:
         c.add(kit.blur(kit.ring(64, 64, 32, 32, 28, 3), 2), (255, 240, 150), 0.8)
-    kit.text(c, "MORE", 32, 32, 15, stroke=2, stroke_fill=(90, 40, 0), max_w=52)
+    # Three dots for "more": shown at 0.8 without filtering, small letters fall apart.
+    for x in (18, 32, 46):
+        c.paint(kit.circle(64, 64, x, 32, 7), (90, 40, 0))
+        c.paint(kit.circle(64, 64, x, 32, 5), (255, 255, 255))
     return img(c)
 
 

@@ -22,15 +22,20 @@ TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
                      "5 back\n"
                      "6 tilt -0.5 0.25\n"
                      "7 background\n"
-                     "9 foreground\n"))
+                     "9 foreground\n"
+                     "9 screenshot shots/menu.png  # after the frame is drawn\n"
+                     "9 screenshot again.png\n"))
         << script.errorLine() << ": " << script.errorMessage();
     const std::vector<ScriptEvent>& events = script.events();
-    ASSERT_EQ(events.size(), 8u);
+    ASSERT_EQ(events.size(), 10u);
     std::vector<Kind> kinds;
     for (const ScriptEvent& event : events)
         kinds.push_back(event.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Down, Kind::Move, Kind::Up, Kind::Back, Kind::Tilt,
-                                        Kind::Background, Kind::Foreground, Kind::Tap}));
+                                        Kind::Background, Kind::Foreground, Kind::Screenshot,
+                                        Kind::Screenshot, Kind::Tap}));
+    EXPECT_EQ(script.screenshotsOf(9), (std::vector<std::string>{"shots/menu.png", "again.png"}));
+    EXPECT_TRUE(script.screenshotsOf(12).empty());
     EXPECT_EQ(events[0].value, Point(10.5f, 20));
     EXPECT_EQ(events[1].value, Point(11, -2));
     EXPECT_EQ(events[4].value, Point(-0.5f, 0.25f));
@@ -58,6 +63,8 @@ TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
         {"2147483648 back\n", 1},
         {"0 back\n9223372036854775807 back\n", 2},
         {"99999999999999999999 back\n", 1},
+        {"3 screenshot\n", 1},
+        {"3 screenshot my shot.png\n", 1},
     };
     for (const auto& [text, line] : cases) {
         SCOPED_TRACE(text);
@@ -85,7 +92,7 @@ TEST_F(InputScriptDelivery, EventsOfAFrameGoThroughTheDirectorsInjection) {
     layer->registerForTouches(0, true);
     layer->setBackKeyEnabled(true);
     InputScript script;
-    ASSERT_TRUE(script.parse("1 tap 5 5\n1 back\n2 tap 6 6\n"));
+    ASSERT_TRUE(script.parse("1 tap 5 5\n1 back\n1 screenshot x.png\n2 tap 6 6\n"));
     for (std::int64_t frame = 0; frame < 2; ++frame) {
         script.injectFrame(frame, director());
         step();

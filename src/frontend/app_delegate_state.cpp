@@ -1,0 +1,149 @@
+// The application object's one-line account of what the game is doing, for the launcher's log.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "battle/combat_tags.h"
+#include "battle/game_layer.h"
+#include "battle/player_sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/sprites/labels.h"
+#include "engine/sprites/sprite.h"
+#include "frontend/app_delegate.h"
+#include "frontend/level_select.h"
+#include "frontend/main_view.h"
+#include "frontend/prestart_layer.h"
+#include "frontend/start_scene.h"
+#include "frontend/upg_page.h"
+#include "state/global_data.h"
+#include "store/user_info_bean.h"
+
+namespace {
+
+constexpr int kTopBarTag = 112;  // the holders of the gold and dollar counters
+
+const char* battleStateName(int state) {
+    switch (state) {
+        case CGameLayer::kStateFight:
+            return "fight";
+        case CGameLayer::kStateBoss:
+            return "boss fight";
+        case CGameLayer::kStateApproach:
+            return "approach";
+        case CGameLayer::kStateLanding:
+            return "landing";
+        case CGameLayer::kStateWait:
+            return "after the landing";
+        case CGameLayer::kStateResults:
+            return "results";
+        case CGameLayer::kStateCounted:
+            return "reward counted";
+        default:
+            return "other";
+    }
+}
+
+// The pop-up over the battle that takes the player's taps now, if any.
+const char* battlePopup(const CGameLayer& battle) {
+    if (battle.childByTag(combat_tag::kResultLayer)) {
+        return "result";
+    }
+    if (battle.childByTag(combat_tag::kRebornLayer)) {
+        return "revive";
+    }
+    for (engine::Node* child : battle.children()) {
+        if (dynamic_cast<PrestartLayer*>(child)) {
+            return "pre-start";
+        }
+    }
+    const engine::Sprite* pause = battle.hud().pauseBg;
+    if (pause && pause->isVisible()) {
+        return "pause";
+    }
+    const engine::ColourLayer* exchange = CGameLayer::buyHpLayer;
+    if (exchange && exchange->parent() == &battle && exchange->isVisible()) {
+        return "HP-bottle exchange";
+    }
+    return "none";
+}
+
+std::string describeBattle(const CGameLayer& battle) {
+    CGlobalData* data = CGlobalData::getSingleton();
+    std::size_t bosses = 0;
+    for (engine::Node* child : battle.children()) {
+        bosses += child->tag() == combat_tag::kBoss ? 1 : 0;
+    }
+    const CPlayerSprite* plane = battle.getPlayer();
+    char text[320];
+    std::snprintf(
+        text, sizeof text,
+        "battle of level %d, state %d (%s), level clock %.1f s, plane state %d, "
+        "hp %.0f%%, lives %d, score %d, destroyed %d%%, bosses %zu (beaten %d), pop-up %s",
+        battle.getLevelData().levelId, battle.getState(), battleStateName(battle.getState()),
+        battle.getLevelClock(), plane ? plane->getCurState() : -1,
+        plane ? plane->getHPPercentage() * 100.0f : 0.0f,
+        CGlobalData::shareUserInfo()->getlifeValue(), data->getCurScore(), data->getDesPercentage(),
+        bosses, data->getKillBossNumber(), battlePopup(battle));
+    return text;
+}
+
+// The top bar's counters as the player reads them: "gold 40, dollars 1000".
+std::string topBar(const engine::Node& screen) {
+    std::vector<std::string> shown;
+    for (engine::Node* holder : screen.children()) {
+        if (holder->tag() != kTopBarTag) {
+            continue;
+        }
+        for (engine::Node* part : holder->children()) {
+            if (auto* label = dynamic_cast<engine::BitmapLabel*>(part)) {
+                shown.push_back(label->string());
+            }
+        }
+    }
+    if (shown.size() != 2) {
+        return "no top bar";
+    }
+    return "gold " + shown[0] + ", dollars " + shown[1];
+}
+
+// The screen a scene shows, by the layer it holds.
+std::string describeScreen(const engine::Scene& scene) {
+    for (engine::Node* child : scene.children()) {
+        if (auto* battle = dynamic_cast<CGameLayer*>(child)) {
+            return describeBattle(*battle);
+        }
+        if (dynamic_cast<StartScene*>(child)) {
+            return "start screen";
+        }
+        if (dynamic_cast<MainView*>(child)) {
+            return "main menu: " + topBar(*child) + ", " + std::to_string(MainView::planeCount()) +
+                   " planes";
+        }
+        if (dynamic_cast<LevelSelect*>(child)) {
+            return "level selection: " + topBar(*child);
+        }
+        if (dynamic_cast<UpgPage*>(child)) {
+            return "upgrade screen: " + topBar(*child);
+        }
+    }
+    return "another screen";
+}
+
+}  // namespace
+
+std::string AppDelegate::describeState() const {
+    engine::Director& director = engine::Director::shared();
+    engine::Scene* scene = director.runningScene();
+    if (!scene) {
+        return director.hasEnded() ? "the game has ended" : "no scene";
+    }
+    std::string text = describeScreen(*scene);
+    if (director.isInTransition()) {
+        text += ", fading in";
+    }
+    if (director.isPaused()) {
+        text += ", director paused";
+    }
+    return text;
+}
