@@ -133,7 +133,8 @@ struct BitmapFont::Reading {
         if (!present(readNumber(pairs, "lineHeight", font.lineHeight_))) {
             return "common line without lineHeight";
         }
-        if (!sound(readNumber(pairs, "base", font.base_))) {
+        float base = 0;  // unused by the layout, but a damaged one marks a damaged file
+        if (!sound(readNumber(pairs, "base", base))) {
             return "malformed base";
         }
         haveCommon = true;

@@ -25,12 +25,10 @@ public:
     static std::optional<BitmapFont> parse(const std::string& text, std::string* error = nullptr);
 
     float lineHeight() const { return lineHeight_; }
-    float base() const { return base_; }
     const std::string& pageFile() const { return pageFile_; }
     // The glyph of a character code, or null when the font has none.
     const BitmapGlyph* glyph(int code) const;
     float kerning(int first, int second) const;
-    size_t glyphCount() const { return glyphs_.size(); }
 
     const TexturePtr& page() const { return page_; }
     void setPage(TexturePtr page) { page_ = std::move(page); }
@@ -39,7 +37,6 @@ private:
     struct Reading;
 
     float lineHeight_ = 0;
-    float base_ = 0;
     std::string pageFile_;
     std::unordered_map<int, BitmapGlyph> glyphs_;
     std::map<std::pair<int, int>, float> kernings_;

@@ -5,13 +5,9 @@
 namespace engine {
 
 ExactFit::ExactFit(float designWidth, float designHeight, int pixelWidth, int pixelHeight)
-    : designWidth_(designWidth > 0 ? designWidth : 1.0f),
-      designHeight_(designHeight > 0 ? designHeight : 1.0f),
-      pixelWidth_(std::max(pixelWidth, 1)),
-      pixelHeight_(std::max(pixelHeight, 1)) {
-    scaleX_ = static_cast<float>(pixelWidth_) / designWidth_;
-    scaleY_ = static_cast<float>(pixelHeight_) / designHeight_;
-}
+    : designHeight_(designHeight > 0 ? designHeight : 1.0f),
+      scaleX_(static_cast<float>(std::max(pixelWidth, 1)) / (designWidth > 0 ? designWidth : 1.0f)),
+      scaleY_(static_cast<float>(std::max(pixelHeight, 1)) / designHeight_) {}
 
 PixelSize defaultWindowSize(Size design, int usableWidth, int usableHeight) {
     if (usableWidth <= 0 || usableHeight <= 0 || !(design.width > 0) || !(design.height > 0)) {

@@ -12,23 +12,13 @@ public:
     ExactFit() = default;
     ExactFit(float designWidth, float designHeight, int pixelWidth, int pixelHeight);
 
-    float scaleX() const { return scaleX_; }
-    float scaleY() const { return scaleY_; }
-    int pixelWidth() const { return pixelWidth_; }
-    int pixelHeight() const { return pixelHeight_; }
-    float designWidth() const { return designWidth_; }
-    float designHeight() const { return designHeight_; }
-
     float toPixelX(float designX) const { return designX * scaleX_; }
     float toPixelY(float designY) const { return (designHeight_ - designY) * scaleY_; }
     float toDesignX(float pixelX) const { return pixelX / scaleX_; }
     float toDesignY(float pixelY) const { return designHeight_ - pixelY / scaleY_; }
 
 private:
-    float designWidth_ = 1.0f;
     float designHeight_ = 1.0f;
-    int pixelWidth_ = 1;
-    int pixelHeight_ = 1;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
 };

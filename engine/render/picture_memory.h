@@ -21,7 +21,6 @@ public:
     PictureMemory& operator=(const PictureMemory&) = delete;
 
     void* data() const { return data_; }
-    size_t size() const { return size_; }
 
 private:
     PictureMemory(void* data, size_t size) : data_(data), size_(size) {}

@@ -77,18 +77,6 @@ std::string PlistValue::asString(const std::string& fallback) const {
                                                                                   : fallback;
 }
 
-double PlistValue::asNumber(double fallback) const {
-    if (type_ == Type::Integer || type_ == Type::Real || type_ == Type::Boolean) {
-        return number_;
-    }
-    if (type_ == Type::String) {
-        char* end = nullptr;
-        double value = std::strtod(text_.c_str(), &end);
-        return end != text_.c_str() ? value : fallback;
-    }
-    return fallback;
-}
-
 bool PlistValue::asBool(bool fallback) const {
     if (type_ == Type::Boolean || type_ == Type::Integer || type_ == Type::Real) {
         return number_ != 0.0;

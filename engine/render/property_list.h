@@ -22,7 +22,6 @@ public:
     const std::vector<PlistValue>& items() const { return items_; }
 
     std::string asString(const std::string& fallback = {}) const;
-    double asNumber(double fallback = 0.0) const;
     bool asBool(bool fallback = false) const;
 
 private:

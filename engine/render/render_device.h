@@ -41,10 +41,8 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    Output& output() const { return *output_; }
     Path path() const { return path_; }
     void setPath(Path path);
-    const ExactFit& fit() const { return fit_; }
     void setFit(const ExactFit& fit) { fit_ = fit; }
 
     // Starts a frame: clears the output and the counters.

@@ -102,7 +102,7 @@ void Screen::attachDevice() {
     rendererName_ = info.name ? info.name : "unknown";
     software_ =
         software_ || (info.flags & SDL_RENDERER_SOFTWARE) != 0 || rendererName_ == "software";
-    vsync_ = window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool vsync = window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     device_ = makeRenderDevice(
         renderer_, software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);
     setLoadingRenderer(renderer_);  // pictures loaded from now on go straight to this one
@@ -112,7 +112,7 @@ void Screen::attachDevice() {
         device_->setFit(fitTo(width, height));
     }
     ENGINE_LOGI("screen", "%s renderer %s%s", headless() ? "off-screen" : "window",
-                rendererName_.c_str(), vsync_ ? " with vsync" : "");
+                rendererName_.c_str(), vsync ? " with vsync" : "");
 }
 
 Screen::~Screen() {

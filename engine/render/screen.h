@@ -44,11 +44,8 @@ public:
     RenderDevice& device() { return *device_; }
     bool headless() const { return window_ == nullptr; }
     bool softwareRenderer() const { return software_; }
-    bool vsync() const { return vsync_; }
     const std::string& rendererName() const { return rendererName_; }
     SDL_Window* window() const { return window_; }
-    // The current mapping of design points to output pixels.
-    const ExactFit& fit() const { return device_->fit(); }
 
     // Starts a frame (following any change of the window's size or the design size) and clears
     // it.
@@ -76,7 +73,6 @@ private:
     int targetHeight_ = 0;
     bool targetFailed_ = false;  // the last size asked for could not be made
     bool software_ = false;
-    bool vsync_ = false;
     bool videoStarted_ = false;
     bool framesDrawn_ = false;
     std::string rendererName_;
