@@ -19,10 +19,6 @@ void setKeepScreenOn(bool on) {
     applyKeepScreenOn();
 }
 
-bool keepScreenOn() {
-    return wanted.load();
-}
-
 void applyKeepScreenOn() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         return;

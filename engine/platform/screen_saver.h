@@ -7,7 +7,6 @@ namespace engine {
 // any thread and applied through SDL at once when its video is up; the window, once created,
 // applies the recorded wish with applyKeepScreenOn().
 void setKeepScreenOn(bool on);
-bool keepScreenOn();
 
 // Applies the recorded wish to SDL's video. Call on the main thread after video starts.
 void applyKeepScreenOn();

@@ -110,14 +110,12 @@ TEST_F(JvmBridge, WakeLockKeepsTheDesktopScreenSaverOff) {
     ASSERT_TRUE(SDL_IsScreenSaverEnabled());
 
     ASSERT_TRUE(JniHelper::callStaticVoidMethod("com/zuq/vorlenk/Tool", "acquireWakeScreenLock"));
-    EXPECT_TRUE(engine::keepScreenOn());
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 
     // Releasing twice (the main menu releases whether or not a battle ran) is harmless.
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(
             JniHelper::callStaticVoidMethod("com/zuq/vorlenk/Tool", "releaseWakeScreenLock"));
-        EXPECT_FALSE(engine::keepScreenOn());
         EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
