@@ -75,7 +75,7 @@ void RotateTo::begin(Node* target) {
     } else if (turn_ < -180.0f) {
         turn_ += 360.0f;
     }
-    end_ = turn_ == difference ? goal_ : start_ + turn_;
+    end_ = goal_;
 }
 
 void RotateTo::advance(float elapsed) {

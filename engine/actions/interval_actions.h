@@ -33,9 +33,10 @@ private:
 
 // Turns to an angle (clockwise degrees) the shorter way: the turn is the difference to the
 // target wrapped into [-180, 180], and exactly +-180 keeps its sign, so -90 to 90 turns
-// clockwise and -90 to -270 anticlockwise. The target itself is never reduced: without wrapping
-// the node ends exactly on it, with wrapping on an angle 360 degrees from it. A target that is
-// not a number turns nothing (one warning).
+// clockwise and -90 to -270 anticlockwise. The target itself is never reduced: the last step sets
+// it exactly (a wrapped turn ends on the same heading, a multiple of 360 degrees from where the
+// turn took the node), so callers may compare the final rotation with the value they asked for.
+// A target that is not a number turns nothing (one warning).
 class RotateTo : public TimedAction {
 public:
     static RotateTo* create(float duration, float degrees);

@@ -252,15 +252,6 @@ void installFont() {
         TextureCache::shared().add("sample/pixel.png", page.texture("sample/pixel.png")));
 }
 
-void installDigits() {
-    Canvas strip(165, 19);
-    const char digits[] = "/0123456789";
-    for (int cell = 0; cell < 11; ++cell) {
-        strip.glyph(digits[cell], cell * 15 + 2, 2, 0xffc8f0ff, 0xff102030);
-    }
-    TextureCache::shared().add(kSampleDigits, strip.texture(kSampleDigits));
-}
-
 }  // namespace
 
 void installSampleAssets() {
@@ -272,9 +263,6 @@ void installSampleAssets() {
     SpriteFrameCache::shared().addSpriteFramesFromText(sheetText(), "sample/Sample.plist",
                                                        kSampleTexture);
     installFont();
-    if (!TextureCache::shared().find(kSampleDigits)) {
-        installDigits();
-    }
 }
 
 }  // namespace engine::sample

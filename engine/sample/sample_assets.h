@@ -3,16 +3,15 @@
 namespace engine::sample {
 
 // The engine's own sample pictures, drawn by code at start-up (no files): a sheet of frames,
-// a bitmap font and a digit strip. They go into the caches under these names:
+// and a bitmap font. They go into the caches under these names:
 //   sheet "sample/Sample.plist" with texture "sample/Sample.png" and the frames
 //     "sample_plane.png", "sample_enemy.png", "sample_bullet.png", "sample_cloud.png",
 //     "sample_bar.png", "sample_ring.png", "sample_star_01.png" .. "sample_star_04.png";
-//   bitmap font "sample/pixel.fnt"; digit strip "sample/digits.png" (cells 15 x 19 from '/').
+//   bitmap font "sample/pixel.fnt".
 // Installing twice is harmless.
 void installSampleAssets();
 
 inline constexpr char kSampleTexture[] = "sample/Sample.png";
 inline constexpr char kSampleFont[] = "sample/pixel.fnt";
-inline constexpr char kSampleDigits[] = "sample/digits.png";
 
 }  // namespace engine::sample

@@ -11,6 +11,7 @@ namespace legacy_parts {
 namespace {
 
 constexpr engine::Rgb kDarkened{51, 51, 51};
+constexpr float kCornerInset = 0.6f;  // of a corner button's size
 
 }  // namespace
 
@@ -24,6 +25,17 @@ engine::SpriteMenuItem* frameButton(const std::string& frame, engine::MenuHandle
     return engine::SpriteMenuItem::create(
         engine::Sprite::createWithFrameName(frame), engine::Sprite::createWithFrameName(frame),
         engine::Sprite::createWithFrameName(frame), std::move(handler));
+}
+
+engine::SpriteMenuItem* cornerButton(const std::string& frame, engine::MenuHandler handler,
+                                     Corner corner) {
+    engine::SpriteMenuItem* button = frameButton(frame, std::move(handler));
+    const engine::Size window = engine::Director::shared().winSize();
+    const engine::Size size = button->contentSize();
+    const float x = window.width / 2 - kCornerInset * size.width;
+    button->setPosition(corner == Corner::kBottomRight ? x : -x,
+                        kCornerInset * size.height - window.height / 2);
+    return button;
 }
 
 engine::Sprite* darkBackground(engine::Size winSize) {

@@ -25,6 +25,12 @@ std::string prefixed(const std::string& prefix, const char* format, int number =
 // A button that shows the same frame pressed, released and disabled.
 engine::SpriteMenuItem* frameButton(const std::string& frame, engine::MenuHandler handler = {});
 
+enum class Corner { kBottomLeft, kBottomRight };
+// A frame button in a bottom corner of the window, its centre 0.6 of its own size in from the
+// corner, placed as an offset from a menu at the window's centre.
+engine::SpriteMenuItem* cornerButton(const std::string& frame, engine::MenuHandler handler,
+                                     Corner corner);
+
 // The darkened "MainBG.png" filling the window, behind a list screen.
 engine::Sprite* darkBackground(engine::Size winSize);
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kFirstButtonRise = 0.3f;  // of the window height, above the centre
 constexpr float kButtonStep = 1.01f;      // of a button's height
-constexpr float kCornerInset = 0.6f;      // of the back button's size
 
 int highestUnlockedIndex() {
     return CGlobalData::getSingleton()->getCurUnlockLevel();
@@ -38,11 +37,9 @@ bool CLevelLayer::init() {
     }
     setLock();
 
-    backItem = legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sBack.png"),
-                                         engine::menuHandler(this, &CLevelLayer::toPlayerCallback));
-    const engine::Size back = backItem->contentSize();
-    backItem->setPosition(-winSize.width / 2 + kCornerInset * back.width,
-                          kCornerInset * back.height - winSize.height / 2);
+    backItem = legacy_parts::cornerButton(legacy_parts::prefixed(prefix, "%sBack.png"),
+                                          engine::menuHandler(this, &CLevelLayer::toPlayerCallback),
+                                          legacy_parts::Corner::kBottomLeft);
     menu->addChild(backItem);
     addChild(menu);
 

@@ -13,16 +13,9 @@
 
 namespace {
 
-constexpr float kCornerInset = 0.6f;  // of a corner button's size
 constexpr float kFirstRowHeight = 0.49f;
 constexpr float kRowStep = 0.1f;
-
-// Where a menu item of the given size sits in a bottom corner of the window, as an offset
-// from the menu at the window's centre.
-engine::Point bottomCorner(engine::Size winSize, engine::Size item, bool right) {
-    const float x = winSize.width / 2 - kCornerInset * item.width;
-    return {right ? x : -x, kCornerInset * item.height - winSize.height / 2};
-}
+using legacy_parts::Corner;
 
 engine::AtlasLabel* digitLabel() {
     return engine::AtlasLabel::create("00", "font/Number_32.png", 15, 19, '/');
@@ -55,14 +48,12 @@ bool CMissionLayer::init() {
     const int levelId = CGlobalData::getSingleton()->getCurLevelData().levelId;
     missionMenu->addChild(
         legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sMission%02d.png", levelId)));
-    startItem =
-        legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sStartGame.png"),
-                                  engine::menuHandler(this, &CMissionLayer::startGameCallback));
-    startItem->setPosition(bottomCorner(winSize, startItem->contentSize(), false));
-    adjustItem =
-        legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sAdjustFighter.png"),
-                                  engine::menuHandler(this, &CMissionLayer::adjustFighterCallback));
-    adjustItem->setPosition(bottomCorner(winSize, adjustItem->contentSize(), true));
+    startItem = legacy_parts::cornerButton(
+        legacy_parts::prefixed(prefix, "%sStartGame.png"),
+        engine::menuHandler(this, &CMissionLayer::startGameCallback), Corner::kBottomLeft);
+    adjustItem = legacy_parts::cornerButton(
+        legacy_parts::prefixed(prefix, "%sAdjustFighter.png"),
+        engine::menuHandler(this, &CMissionLayer::adjustFighterCallback), Corner::kBottomRight);
     missionMenu->addChild(startItem);
     missionMenu->addChild(adjustItem);
     addChild(missionMenu);
@@ -78,14 +69,12 @@ bool CMissionLayer::init() {
     configNode->addChild(configMenu);
     addChild(configNode);
 
-    backItem =
-        legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sBack.png"),
-                                  engine::menuHandler(this, &CMissionLayer::toMissionCallback));
-    backItem->setPosition(bottomCorner(winSize, backItem->contentSize(), false));
-    saveItem =
-        legacy_parts::frameButton(legacy_parts::prefixed(prefix, "%sSave.png"),
-                                  engine::menuHandler(this, &CMissionLayer::saveSetCallback));
-    saveItem->setPosition(bottomCorner(winSize, saveItem->contentSize(), true));
+    backItem = legacy_parts::cornerButton(
+        legacy_parts::prefixed(prefix, "%sBack.png"),
+        engine::menuHandler(this, &CMissionLayer::toMissionCallback), Corner::kBottomLeft);
+    saveItem = legacy_parts::cornerButton(
+        legacy_parts::prefixed(prefix, "%sSave.png"),
+        engine::menuHandler(this, &CMissionLayer::saveSetCallback), Corner::kBottomRight);
     configMenu->addChild(backItem);
     configMenu->addChild(saveItem);
 

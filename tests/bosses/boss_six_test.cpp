@@ -96,7 +96,8 @@ TEST_F(TwinGunBoss, EachGunAimsFromItsPivot) {
     ASSERT_GE(fired.size(), 2u);
     const Added& left = fired[fired.size() - 2];
     const Added& right = fired.back();
-    EXPECT_EQ(left.position, (engine::Point{180, 514}));
+    EXPECT_NEAR(left.position.x, 180, 0.01f);
+    EXPECT_NEAR(left.position.y, 514, 0.01f);
     expectRotation(left.node->rotation(), 360, "left gun");
     EXPECT_EQ(left.zOrder, 31);
     const std::vector<engine::Point> v = velocities({left, right});

@@ -157,6 +157,23 @@ TEST_F(OlderMainMenu, TheSlidersSetVolumesAndDifficultyButAMutedOneDoesNotMove) 
     EXPECT_FLOAT_EQ(engine::AudioEngine::shared().effectsVolume(), 0.0f);
 }
 
+TEST_F(OlderMainMenu, AnAnimatedItemLoopsItsFramesFromTheFirstAgain) {
+    engine::MenuItem* item = layer_->carouselItems()[0];
+    const engine::Size size = item->contentSize();
+    layer_->addAnimationToUI(item, "PC_Plane01_00");  // PC_Plane01_0001.png to _0009.png
+    advanceFrames();
+    auto* sprite = find<engine::Sprite>(item, [](engine::Sprite* sprite) {
+        return sprite->displayedFrameName().rfind("PC_Plane01_", 0) == 0;
+    });
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->position(), (engine::Point{size.width / 2, size.height / 2}));
+
+    advanceSeconds(0.43f);  // 0.3 s a frame
+    EXPECT_EQ(sprite->displayedFrameName(), "PC_Plane01_0002.png");
+    advanceSeconds(2.4f);  // 0.15 s into the second run, which starts at the first frame again
+    EXPECT_EQ(sprite->displayedFrameName(), "PC_Plane01_0001.png");
+}
+
 TEST_F(OlderMainMenu, WithoutTheJavaPartNewGameStillOpensThePlaneChoice) {
     tapCentre();
     advanceFrames();

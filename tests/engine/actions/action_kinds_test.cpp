@@ -44,11 +44,12 @@ TEST_F(ActionKindsTest, RotateToTurnsTheShortWayWithoutReducingTheTarget) {
         {90, 0, 45, 0},
         {0, -90, -45, -90},
         {0, 90, 45, 90},
-        // Beyond 180 the turn wraps and ends 360 degrees from the target.
-        {0, 350, -5, -10},
-        {10, 450, 50, 90},
-        {720, 0, 720, 720},
-        {-170, 170, -180, -190},
+        // Beyond 180 the turn wraps the short way and still ends on the target itself.
+        {0, 350, -5, 350},
+        {10, 450, 50, 450},
+        {0, 360, 0, 360},
+        {720, 0, 720, 0},
+        {-170, 170, -180, 170},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));

@@ -197,6 +197,7 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
     GameStatisticsLayer* popup = open(c.win);
     EXPECT_EQ(storedBestScore(c.levelId), 500);  // recorded at once, in case the app dies here
     data()->addScore(200);  // the battle's reward count-up goes on under the pop-up
+    const UserInfoBean paid = storedRecord();
 
     tapItem(popup, c.button);
     advanceFrames();
@@ -217,6 +218,9 @@ TEST_P(LeavingButtons, RecordTheLevelJustPlayedThenResumeIntoTheNextScreen) {
         EXPECT_EQ(storedBestScore(c.levelId + 1), 0);
     }
     EXPECT_EQ(clicks(), c.clicks);
+    // The reward was paid when the pop-up was built, and is not paid again on leaving.
+    EXPECT_EQ(storedRecord().getgoldValue(), paid.getgoldValue());
+    EXPECT_EQ(storedRecord().getdollarValue(), paid.getdollarValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,6 +256,23 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     EXPECT_EQ(figureBeside(popup, "UI/pic_gold.png"), "15");
     EXPECT_EQ(figureBeside(popup, "UI/statistics/pic_defen.png"), "900");
     EXPECT_EQ(storedRecord().getgoldValue(), kFirstRunGold + 15);  // paid once
+}
+
+TEST_F(ResultPopup, ABoostBoughtForTheNextLevelComesOffTheCreditedBalance) {
+    ASSERT_EQ(user()->updatedollarValue(3000), 0);
+    fight(3, 100);  // five stars: 200 dollars
+    tapItem(open(true), GameStatisticsLayer::kNextLevelTag);
+    advanceFrames();
+
+    auto* prestart = find<PrestartLayer>(g_GameLayer);
+    ASSERT_NE(prestart, nullptr);
+    tapItem(prestart, 0);  // the bomb-gauge boost, 3000 dollars
+    EXPECT_EQ(
+        find<engine::MenuItem>(prestart, [](engine::MenuItem* item) { return item->tag() == 0; })
+            ->userValue(),
+        1);
+    EXPECT_EQ(user()->getdollarValue(), 200);
+    EXPECT_EQ(storedRecord().getdollarValue(), 200);
 }
 
 TEST_F(ResultPopup, ARefusedCreditIsLoggedAndTheRewardStillShown) {

@@ -66,4 +66,23 @@ TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
     EXPECT_EQ(storedRecord().getgoldValue(), 1000);
 }
 
+TEST_F(RevivePopup, TheCountdownNothingStartsWouldDeclineAfterTenSteps) {
+    RebornLayer* popup = open(1000);
+    auto* label = find<engine::BitmapLabel>(
+        popup, [](engine::BitmapLabel* label) { return label->string() == "10"; });
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisible());
+
+    for (int step = 0; step < 10; ++step) {
+        popup->countDown(1.0f);
+    }
+    EXPECT_EQ(label->string(), "0");
+    EXPECT_EQ(offer(), popup);
+
+    popup->countDown(1.0f);
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_NE(battle_->childByTag(combat_tag::kResultLayer), nullptr);
+    EXPECT_EQ(user()->getlifeValue(), 2);
+}
+
 }  // namespace
