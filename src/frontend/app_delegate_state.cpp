@@ -76,32 +76,27 @@ const char* battlePopup(const CGameLayer& battle) {
     return "none";
 }
 
+template <class Boss>
+const BossFrame* frameIf(const engine::Node* node) {
+    auto* boss = dynamic_cast<const Boss*>(node);
+    return boss ? &boss->bossFrame() : nullptr;
+}
+
 // The frame of a sprite boss (the repeats derive from the six), or null for the first level's
 // closing wave.
 const BossFrame* spriteBossFrame(const engine::Node* boss) {
-    if (auto* two = dynamic_cast<const CBossTwo*>(boss)) {
-        return &two->bossFrame();
-    }
-    if (auto* three = dynamic_cast<const CBossThree*>(boss)) {
-        return &three->bossFrame();
-    }
-    if (auto* four = dynamic_cast<const CBossFour*>(boss)) {
-        return &four->bossFrame();
-    }
-    if (auto* five = dynamic_cast<const CBossFive*>(boss)) {
-        return &five->bossFrame();
-    }
-    if (auto* six = dynamic_cast<const CBossSix*>(boss)) {
-        return &six->bossFrame();
-    }
-    if (auto* seven = dynamic_cast<const CBossSeven*>(boss)) {
-        return &seven->bossFrame();
+    for (auto frameOf : {frameIf<CBossTwo>, frameIf<CBossThree>, frameIf<CBossFour>,
+                         frameIf<CBossFive>, frameIf<CBossSix>, frameIf<CBossSeven>}) {
+        if (const BossFrame* frame = frameOf(boss)) {
+            return frame;
+        }
     }
     return nullptr;
 }
 
 // The bosses on the battle layer with what is left of them: ", boss hp 1200 in stage 2",
-// ", closing wave 4" for the first level's; the drones' hit points follow when there are any.
+// ", closing wave status 5" for the first level's; the drones' hit points follow when there are
+// any.
 std::string describeBosses(const CGameLayer& battle) {
     std::string text;
     int drones = 0;
