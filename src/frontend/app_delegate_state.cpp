@@ -6,6 +6,14 @@
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
+#include "bosses/boss.h"
+#include "bosses/boss_five.h"
+#include "bosses/boss_four.h"
+#include "bosses/boss_seven.h"
+#include "bosses/boss_six.h"
+#include "bosses/boss_three.h"
+#include "bosses/boss_two.h"
+#include "bosses/drone.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/labels.h"
@@ -68,24 +76,70 @@ const char* battlePopup(const CGameLayer& battle) {
     return "none";
 }
 
+template <class Boss>
+const BossFrame* frameIf(const engine::Node* node) {
+    auto* boss = dynamic_cast<const Boss*>(node);
+    return boss ? &boss->bossFrame() : nullptr;
+}
+
+// The frame of a sprite boss (the repeats derive from the six), or null for the first level's
+// closing wave.
+const BossFrame* spriteBossFrame(const engine::Node* boss) {
+    for (auto frameOf : {frameIf<CBossTwo>, frameIf<CBossThree>, frameIf<CBossFour>,
+                         frameIf<CBossFive>, frameIf<CBossSix>, frameIf<CBossSeven>}) {
+        if (const BossFrame* frame = frameOf(boss)) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+// The bosses on the battle layer with what is left of them: ", boss hp 1200 in stage 2",
+// ", closing wave status 5" for the first level's; the drones' hit points follow when there are
+// any.
+std::string describeBosses(const CGameLayer& battle) {
+    std::string text;
+    int drones = 0;
+    int droneHp = 0;
+    for (engine::Node* child : battle.children()) {
+        if (child->tag() == combat_tag::kBossDrone) {
+            if (auto* drone = dynamic_cast<const CDrone*>(child); drone && !drone->isDead()) {
+                ++drones;
+                droneHp += drone->hitPoints();
+            }
+            continue;
+        }
+        if (child->tag() != combat_tag::kBoss) {
+            continue;
+        }
+        if (const BossFrame* frame = spriteBossFrame(child)) {
+            text += ", boss hp " + std::to_string(frame->hp) + " in stage " +
+                    std::to_string(frame->stage);
+        } else if (auto* closing = dynamic_cast<const CBoss*>(child)) {
+            text += ", closing wave status " + std::to_string(closing->getStatus());
+        }
+    }
+    if (drones > 0) {
+        text += ", " + std::to_string(drones) + " drones with hp " + std::to_string(droneHp);
+    }
+    return text;
+}
+
 std::string describeBattle(const CGameLayer& battle) {
     CGlobalData* data = CGlobalData::getSingleton();
-    std::size_t bosses = 0;
-    for (engine::Node* child : battle.children()) {
-        bosses += child->tag() == combat_tag::kBoss ? 1 : 0;
-    }
     const CPlayerSprite* plane = battle.getPlayer();
     char text[320];
     std::snprintf(
         text, sizeof text,
-        "battle of level %d, state %d (%s), level clock %.1f s, plane state %d, "
-        "hp %.0f%%, lives %d, score %d, destroyed %d%%, bosses %zu (beaten %d), pop-up %s",
+        "battle of level %d, state %d (%s), level clock %.1f s, wave entries to come %zu air "
+        "and %zu ground, plane state %d, hp %.0f%%, lives %d, score %d, destroyed %d%%, "
+        "bosses beaten %d",
         battle.getLevelData().levelId, battle.getState(), battleStateName(battle.getState()),
-        battle.getLevelClock(), plane ? plane->getCurState() : -1,
-        plane ? plane->getHPPercentage() * 100.0f : 0.0f,
+        battle.getLevelClock(), battle.getFlyList().size(), battle.getLandList().size(),
+        plane ? plane->getCurState() : -1, plane ? plane->getHPPercentage() * 100.0f : 0.0f,
         CGlobalData::shareUserInfo()->getlifeValue(), data->getCurScore(), data->getDesPercentage(),
-        bosses, data->getKillBossNumber(), battlePopup(battle));
-    return text;
+        data->getKillBossNumber());
+    return text + describeBosses(battle) + ", pop-up " + battlePopup(battle);
 }
 
 // The top bar's counters as the player reads them: "gold 40, dollars 1000".
@@ -118,7 +172,7 @@ std::string describeScreen(const engine::Scene& scene) {
         }
         if (dynamic_cast<MainView*>(child)) {
             return "main menu: " + topBar(*child) + ", " + std::to_string(MainView::planeCount()) +
-                   " planes";
+                   " planes, plane " + std::to_string(MainView::curSelectAircraftIndex) + " shown";
         }
         if (dynamic_cast<LevelSelect*>(child)) {
             return "level selection: " + topBar(*child);

@@ -230,7 +230,7 @@ def run(args):
     if args.damage in REPORTED and "W/DBUtil" not in result.stdout:
         raise Failed("the damage was not reported in the log%s" % where)
     menu = next((text for _, text in states if text.startswith("main menu")), "no main menu")
-    if menu != "main menu: " + shown:
+    if not menu.startswith("main menu: %s, plane " % shown):
         raise Failed("the main menu showed '%s', not '%s'%s" % (menu, shown, where))
     if not states[-1][1].startswith(ends):
         raise Failed("the run did not end on %s%s" % (ends, where))

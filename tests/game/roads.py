@@ -20,8 +20,16 @@ times below were measured once and carry a margin:
     buttons, the result pop-up's. A tap where no button is only moves the plane for a frame,
     and each button is tapped at a point where the screen it leads to has no button;
   - the boss comes at 120 s of level time; after it dies the plane lands (or flies off), 2 s
-    later the result pop-up shows.
+    later the result pop-up shows. How long each boss holds out was measured (RESULT_SECONDS);
+    the result pop-up's picture is taken a little after that and its button tapped just after
+    the picture, so a boss that holds out longer than measured fails the road with the picture's
+    account instead of leaving a picture of something else.
+
+Each picture is checked against the launcher's account of the game at its frame (SHOWS), so the
+pictures CI keeps show what their names say.
 """
+
+import re
 
 FPS = 60
 
@@ -29,6 +37,8 @@ FPS = 60
 MENU_MISSIONS = (363, 63)
 MENU_ENDLESS = (118, 63)
 MENU_UPGRADE = (241, 151)
+MENU_LEFT_ARROW = (36, 391)
+MENU_RIGHT_ARROW = (442, 391)
 UPGRADE_CONFIRM = (120, 80)
 # The level list opens with level 1 at the top of its view and level 9 at the bottom; a level
 # below that is brought up by dragging the list six buttons' heights.
@@ -60,6 +70,38 @@ LEAVE_BUTTONS = {"close": (410, 564), "next": (130, 265), "confirm": (240, 247),
 MAIN_MENU = 330       # the frame by which the main menu is shown
 BOSS_SECONDS = 120    # the level time of the boss
 LEAVE_MARGIN = 60     # seconds the road goes on after its result was due
+RESULT_SHOT = 3       # seconds after the measured result that its picture is taken
+ENDLESS_SECOND_BOSS = 300  # battle seconds: the endless level's second boss is on
+
+# Battle seconds from the start button to the result pop-up in each mission road, as measured.
+RESULT_SECONDS = {1: 158, 2: 184, 3: 184, 4: 197, 5: 215, 6: 209, 7: 166, 8: 224, 9: 209,
+                  10: 218, 11: 227, 12: 231, 13: 202, 14: 218, 15: 234}
+
+# What the launcher's account of the game must show at each picture, by the picture's name (a
+# regex on the name, a regex on the account).
+SHOWS = [
+    (r"start_screen$", r"^start screen"),
+    (r"main_menu_next_plane$", r"^main menu: .*, plane 2 shown"),
+    (r"main_menu$", r"^main menu"),
+    (r"upgrade_screen$", r"^upgrade screen"),
+    (r"level_list(_scrolled)?$", r"^level selection"),
+    (r"prestart$", r"pop-up pre-start"),
+    (r"battle_wave$", r"state 2 \(fight\).*pop-up none"),
+    (r"pause$", r"pop-up pause"),
+    (r"boss_01$", r"state 3 \(boss fight\).*closing wave"),
+    (r"boss_16_second$", r"state 3 \(boss fight\).*bosses beaten 1, boss hp"),
+    (r"boss_\d\d$", r"state 3 \(boss fight\).*bosses beaten 0, boss hp"),
+    (r"revive$", r"pop-up revive"),
+    (r"result$", r"pop-up result"),
+]
+
+
+def expected_account(name):
+    """The regex the account at the picture `name` must match, or None for the probes."""
+    for pattern, account in SHOWS:
+        if re.search(pattern, name):
+            return account
+    return None
 
 
 class Script:
@@ -98,26 +140,26 @@ class Road:
 
     def __init__(self, name, level, boosts, leave, result_at, plane=6, upgrade=20,
                  gold=100000, dollars=100000, lives=2, bottles=2, won=True, revives=0,
-                 bosses_at_least=0, leave_from=BOSS_SECONDS + 20, bottles_until=0,
-                 revive_until=None, pause_at=None, upgrade_screen=False, must_see=None,
-                 shots=()):
+                 bosses_at_least=0, leave_from=None, bottles_until=0, revive_until=None,
+                 pause_at=None, upgrade_screen=False, other_planes=False, shots=()):
         self.name = name
         self.level = level
         self.boosts = boosts
         self.leave = leave
-        # Battle seconds: the result pop-up came by `result_at` in the runs that set these
-        # numbers; its button is tapped from `leave_from` (harmless before) to the end,
-        # LEAVE_MARGIN after `result_at`. After a lost battle the revive pop-up's buttons are
-        # tapped until `revive_until` (they would buy boosts in a restarted battle's pre-start
-        # pop-up), the HP-bottle button every 2 s until `bottles_until`.
+        # Battle seconds: the result pop-up came at `result_at` in the runs that set these
+        # numbers; its picture is taken RESULT_SHOT later and its button tapped from
+        # `leave_from` (harmless before) to the end, LEAVE_MARGIN after `result_at`. After a
+        # lost battle the revive pop-up's buttons are tapped until `revive_until` (they would
+        # buy boosts in a restarted battle's pre-start pop-up), the HP-bottle button every 2 s
+        # until `bottles_until`.
         self.result_at = result_at
-        self.leave_from = leave_from
+        self.leave_from = result_at + RESULT_SHOT + 1 if leave_from is None else leave_from
         self.bottles_until = bottles_until
         self.revive_until = None if won else (revive_until or result_at + LEAVE_MARGIN)
-        # What the launcher's log must show at one of the pictures, every 10 s (a regex).
-        self.must_see = must_see
         self.pause_at = pause_at
         self.upgrade_screen = upgrade_screen
+        # The main menu's showcase stepped to the next plane (locked for a new player) and back.
+        self.other_planes = other_planes
         self.shots = set(shots)
         self.plan = {"name": name, "level": level, "plane": plane, "upgrade": upgrade,
                      "gold": gold, "dollars": dollars, "lives": lives, "bottles": bottles,
@@ -142,6 +184,12 @@ class Road:
         shot(60, "start_screen")
         shot(MAIN_MENU, "main_menu")
         frame = MAIN_MENU + 10
+        if self.other_planes:
+            s.section("the showcase's next plane and back")
+            s.tap(frame, MENU_RIGHT_ARROW, "main menu: the next plane")
+            shot(frame + 60, "main_menu_next_plane")
+            s.tap(frame + 70, MENU_LEFT_ARROW, "main menu: back to the first plane")
+            frame += 130
         if self.upgrade_screen:
             s.section("the upgrade screen and back")
             s.tap(frame, MENU_UPGRADE, "main menu: upgrade")
@@ -154,7 +202,7 @@ class Road:
         else:
             s.tap(frame, MENU_MISSIONS, "main menu: missions")
             shot(frame + 40, "level_list")
-            frame = self.choose_level(s, frame + 50)
+            frame = self.choose_level(s, frame + 50, shot)
             prestart = PRESTART_MISSION
         frame += 40
         s.section("the pre-start pop-up: boosts, then start")
@@ -168,7 +216,7 @@ class Road:
         s.event(s.last + 1, "move 470 400")
         return s
 
-    def choose_level(self, s, frame):
+    def choose_level(self, s, frame, shot):
         index = self.level - 1
         if index >= 9:
             s.section("drag the level list up by six buttons, hold, lift")
@@ -176,6 +224,7 @@ class Road:
             for step in range(1, 25):
                 s.event(frame + step, "move 240 %d" % (150 + step * 6 * LEVEL_PITCH // 24))
             s.event(frame + 45, "up 240 %d" % (150 + 6 * LEVEL_PITCH))
+            shot(frame + 95, "level_list_scrolled")
             frame += 100
             index -= 6
         s.tap(frame, (240, LEVEL_TOP - index * LEVEL_PITCH), "level list: level %d" % self.level)
@@ -212,32 +261,36 @@ class Road:
             s.screenshot(frame, "probe")  # the log's account every 10 s; the last picture
         shot(at(30), "battle_wave")
         shot(at(BOSS_SECONDS + 12), "boss_%02d" % self.level)
+        shot(at(ENDLESS_SECOND_BOSS), "boss_16_second")
         shot(at(26), "revive")
-        shot(at(self.leave_from - 2), "result")  # for roads whose result comes before
+        shot(at(self.result_at + RESULT_SHOT), "result")
 
 
-def mission(level, result_at, leave="close", **kwargs):
-    return Road("level%02d" % level, level, ["invincible", "wingmen"], leave, result_at,
-                shots=("boss_%02d" % level, "result"), **kwargs)
+def mission(level, leave="close", **kwargs):
+    return Road("level%02d" % level, level, ["invincible", "wingmen"], leave,
+                RESULT_SECONDS[level], shots=("boss_%02d" % level, "result"), **kwargs)
 
 
 ROADS = {road.name: road for road in [
     # Level 1 with a look at every screen on the way, every boost that helps a mission, the
     # pause pop-up and the next level.
-    Road("level01", 1, ["invincible", "blood", "wingmen"], "next", 170, leave_from=170,
-         pause_at=45,
-         upgrade_screen=True,
+    Road("level01", 1, ["invincible", "blood", "wingmen"], "next", RESULT_SECONDS[1],
+         pause_at=45, upgrade_screen=True,
          shots=("start_screen", "main_menu", "upgrade_screen", "level_list", "prestart",
                 "battle_wave", "pause", "boss_01", "result")),
-] + [mission(level, 240) for level in range(2, 16)] + [
+] + [mission(level) for level in range(2, 15)] + [
+    # The last mission, with the level list dragged to its end.
+    Road("level15", 15, ["invincible", "wingmen"], "close", RESULT_SECONDS[15],
+         shots=("level_list_scrolled", "boss_15", "result")),
     # The endless level to its second boss: the plane drinks a bottle every 2 s until the
-    # second boss has come (at about 300 s), then its lives run out.
-    Road("endless", 16, ["wingmen", "blood"], "close", 420, lives=2, gold=0, bottles=400,
-         won=False, bosses_at_least=1, leave_from=420, bottles_until=310,
-         must_see=r"state 3 \(boss fight\).*\(beaten [1-9]", shots=("boss_16", "result")),
-    # A lost battle: the first plane of a new player with one life and gold for one revive; the
-    # revive, then the loss, then the result pop-up's restart.
-    Road("lost_battle", 1, [], "restart", 60, plane=1, upgrade=5, gold=100, dollars=0,
-         lives=1, bottles=0, won=False, revives=1, leave_from=60, revive_until=60,
-         shots=("revive", "result")),
+    # second boss has come (at about 290 s), then its lives run out (at about 405 s).
+    Road("endless", 16, ["wingmen", "blood"], "close", 405, lives=2, gold=0, bottles=400,
+         won=False, bosses_at_least=2, bottles_until=310,
+         shots=("prestart", "boss_16", "boss_16_second", "result")),
+    # A lost battle: the first plane of a new player with one life and gold for one revive, and
+    # the showcase's next plane, still locked; the revive, then the loss, then the result
+    # pop-up's restart.
+    Road("lost_battle", 1, [], "restart", 50, plane=1, upgrade=5, gold=100, dollars=0,
+         lives=1, bottles=0, won=False, revives=1, revive_until=50, other_planes=True,
+         shots=("main_menu", "main_menu_next_plane", "revive", "result")),
 ]}

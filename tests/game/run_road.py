@@ -82,9 +82,15 @@ def run_once(args, road, work):
         raise RoadFailed("the road did not end on %s\n%s" % (road.final_screen(),
                                                               where_it_stood(log_text, work)))
 
-    if road.must_see and not any(re.search(road.must_see, text) for _, text in states):
-        raise RoadFailed("no account of the game showed /%s/\n%s" % (
-            road.must_see, where_it_stood(log_text, work)))
+    for frame, text in states:
+        picture, _, account = text.partition(": ")
+        name = os.path.splitext(os.path.basename(picture))[0]
+        expected = roads.expected_account(name) if picture.endswith(".png") else None
+        if expected and not re.search(expected, account):
+            raise RoadFailed("the picture %s of frame %s does not show what its name says "
+                             "(/%s/): the game was at %s\n%s" % (
+                                 picture, frame, expected, account,
+                                 where_it_stood(log_text, work)))
 
     env = dict(os.environ, VORLENK_ROAD_DATA=data + "/", VORLENK_ROAD_PLAN=plan)
     status, output = run([args.check], env=env)

@@ -228,7 +228,7 @@ IMAGES = {
     "UI/prestart/btn_star_play.png": (200, 56),
     "UI/pic_gold.png": (24, 24),
     "UI/pic_dollar.png": (24, 24),
-    "UI/lastlevelwin.png": (320, 56),
+    "UI/lastlevelwin.png": (300, 56),
     "UI/ScoreStarFail.png": (48, 48),
     "UI/statistics/pic_defen.png": (120, 30),
     "UI/statistics/pic_highest_score.png": (120, 30),

@@ -654,7 +654,7 @@ IMAGES = {
     "UI/prestart/btn_star_play.png": (btn, 200, 56, "START", GREEN),
     "UI/pic_gold.png": (currency_icon, 24, "gold"),
     "UI/pic_dollar.png": (currency_icon, 24, "usd"),
-    "UI/lastlevelwin.png": (wd.caption, 320, 56, "ALL MISSIONS COMPLETE!", 36),
+    "UI/lastlevelwin.png": (wd.caption, 300, 56, "ALL MISSIONS COMPLETE!", 36),
     "UI/ScoreStarFail.png": (score_star, False),
     "UI/statistics/pic_defen.png": (word, 120, 30, "SCORE", 22, (255, 226, 130)),
     "UI/statistics/pic_highest_score.png": (word, 120, 30, "BEST", 22, (255, 226, 130)),
