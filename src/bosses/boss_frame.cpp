@@ -23,13 +23,11 @@ namespace {
 constexpr int kMostExplosionFrames = 32;
 constexpr float kExplosionFrameDelay = 0.066f;
 constexpr float kShowMoveSeconds = 0.1f;
-constexpr float kFlashSeconds = 0.1f;
 constexpr float kEscortSeconds = 3.0f;
 constexpr float kEscortSpawnTime = 4.0f;
 constexpr int kEscortKinds = 4;
 constexpr int kEscortRoutes = 15;
 constexpr int kPartShowPlays = 11;
-constexpr engine::Rgb kFlashColour{255, 0, 0};
 
 }  // namespace
 
@@ -142,47 +140,6 @@ void BossFrame::startCommon() {
     winSize = engine::Director::shared().winSize();
     frameCache = &engine::SpriteFrameCache::shared();
     status = kStatusCreated;
-}
-
-void HitFlash::reset(const engine::Node* body) {
-    baseColor = body->colour();
-    flashTime = 0.0f;
-    isColorNormal = true;
-}
-
-void HitFlash::start(std::initializer_list<engine::Node*> flashing) {
-    if (!isColorNormal) {
-        return;
-    }
-    for (engine::Node* sprite : flashing) {
-        if (sprite != nullptr) {
-            sprite->setColour(kFlashColour);
-            isColorNormal = false;
-        }
-    }
-}
-
-void HitFlash::update(float dt, std::initializer_list<engine::Node*> flashing) {
-    if (isColorNormal) {
-        return;
-    }
-    flashTime += dt;
-    if (flashTime > kFlashSeconds) {
-        flashTime = 0.0f;
-        restore(flashing);
-        isColorNormal = true;
-    }
-}
-
-void HitFlash::restore(std::initializer_list<engine::Node*> flashing) const {
-    if (isColorNormal) {
-        return;
-    }
-    for (engine::Node* sprite : flashing) {
-        if (sprite != nullptr) {
-            sprite->setColour(baseColor);
-        }
-    }
 }
 
 void BossFrame::enterTail(const engine::Node* body) {

@@ -5,6 +5,7 @@
 #include "battle/battle_angles.h"
 #include "battle/bullet_data.h"
 #include "battle/combat_tags.h"
+#include "battle/hit_flash.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
@@ -133,24 +134,6 @@ Boss* createdBoss(Boss* boss) {
 }
 
 }  // namespace boss_frame
-
-// The red hit flash of a boss or a drone: the flashing sprites turn red on a hit and get their
-// own colour back once the flash has lasted more than 0.1 s. A hit during a flash does not
-// lengthen it. Null entries among the flashing sprites count as none.
-struct HitFlash {
-    // The flash is off; `body` lends the colour that ends a flash.
-    void reset(const engine::Node* body);
-    // Turns the sprites red unless a flash is on already; nothing when no sprite is given.
-    void start(std::initializer_list<engine::Node*> flashing);
-    void update(float dt, std::initializer_list<engine::Node*> flashing);
-    // Gives the sprites their colour back before a show; the flash still counts as on until
-    // update ends it.
-    void restore(std::initializer_list<engine::Node*> flashing) const;
-
-    engine::Rgb baseColor;
-    float flashTime = 0.0f;
-    bool isColorNormal = true;
-};
 
 // The fields and steps every sprite boss shares. `boss` is the boss that holds it.
 class BossFrame {
