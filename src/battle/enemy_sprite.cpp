@@ -82,6 +82,7 @@ void CEnemySprite::createSprite(ENEMY_KINDS kind) {
     if (!frames_.empty()) {
         frameIndex_ = static_cast<int>(frames_.size() / 2);
         frames_[frameIndex_]->setVisible(true);
+        flash_.reset(frames_.front());
     }
 
     effectSprite_ = engine::Sprite::create();

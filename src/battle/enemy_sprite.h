@@ -4,6 +4,7 @@
 
 #include "battle/bullet_data.h"
 #include "battle/entity.h"
+#include "battle/hit_flash.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite.h"
@@ -66,7 +67,6 @@ private:
     void runEffect();
     void removeSelf();
     bool isInScene() const;
-    void setPicturesColour(engine::Rgb colour);
     engine::Point muzzle() const;
 
     engine::Size winSize_;
@@ -76,13 +76,11 @@ private:
     int frameIndex_ = 0;
     State state_ = kBuilding;
     engine::RefPtr<engine::Sprite> shadow_;  // in the parent, not a child
-    bool colourNormal_ = true;
     float fireInterval_ = 0.0f;
     float fireTimer_ = 3.0f;  // above every interval under 3 s: the first tick is the first frame
     ENEMY_WEAPON weapon_ = WEAPON_AIMED_SHOT;
     int fireCount_ = 0;  // firing ticks, or mines laid
     FLY_DATA spawn_;
-    engine::Rgb savedColour_;
-    float flashTimer_ = 0.0f;
+    HitFlash flash_;
     int levelId_ = 0;
 };

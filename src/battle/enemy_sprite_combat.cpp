@@ -45,14 +45,7 @@ void CEnemySprite::enemyUpdate(float dt) {
     } else if (state_ == kRemoving) {
         removeFromParent(true);
     }
-    if (!colourNormal_) {
-        flashTimer_ += dt;
-        if (flashTimer_ > enemy_common::kHitFlashSeconds) {
-            flashTimer_ = 0.0f;
-            setPicturesColour(savedColour_);
-            colourNormal_ = true;
-        }
-    }
+    flash_.update(dt, frames_);
 }
 
 void CEnemySprite::fireBullet(float dt) {
@@ -135,13 +128,7 @@ void CEnemySprite::underAttack(int damage) {
         return;
     }
     data_.hp -= damage;
-    if (colourNormal_) {
-        for (engine::Sprite* picture : frames_) {
-            savedColour_ = picture->colour();
-            picture->setColour(enemy_common::kHitColour);
-        }
-        colourNormal_ = false;
-    }
+    flash_.start(frames_);
     if (data_.hp < 0) {  // an enemy left with exactly 0 flies on
         Music::playExplode1Effect();
         die(boundingBox().origin);
@@ -179,10 +166,4 @@ bool CEnemySprite::isCheck() {
 
 bool CEnemySprite::isInScene() const {
     return enemy_common::isInScene(boundingBox().centre(), winSize_, 60.0f);
-}
-
-void CEnemySprite::setPicturesColour(engine::Rgb colour) {
-    for (engine::Sprite* picture : frames_) {
-        picture->setColour(colour);
-    }
 }

@@ -60,6 +60,7 @@ bool CHelicopterSprite::createSprite(ENEMY_KINDS kind) {
     }
     body_->setPosition(kContentCentre);
     addChild(body_);
+    flash_.reset(body_);
 
     propeller_ = engine::Sprite::createWithFrameName("Propeller.png");
     if (!propeller_->displayedFrame()) {
@@ -213,14 +214,7 @@ void CHelicopterSprite::enemyUpdate(float dt) {
         propeller_->setRotation(propeller_->rotation() + kRotorDegreesPerSecond * dt);
         boundPlayer();
     }
-    if (!colourNormal_) {
-        flashTimer_ += dt;
-        if (flashTimer_ > enemy_common::kHitFlashSeconds) {
-            flashTimer_ = 0.0f;
-            body_->setColour(savedColour_);
-            colourNormal_ = true;
-        }
-    }
+    flash_.update(dt, {body_});
 }
 
 void CHelicopterSprite::boundPlayer() {
@@ -235,11 +229,7 @@ void CHelicopterSprite::underAttack(int damage) {
     if (state_ > kLeaving) {
         return;
     }
-    if (colourNormal_) {
-        colourNormal_ = false;
-        savedColour_ = body_->colour();
-        body_->setColour(enemy_common::kHitColour);
-    }
+    flash_.start({body_});
     data_.hp -= damage;
     if (data_.hp >= 0) {
         return;  // exactly 0 survives

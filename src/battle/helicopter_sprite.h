@@ -2,6 +2,7 @@
 
 #include "battle/bullet_data.h"
 #include "battle/entity.h"
+#include "battle/hit_flash.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/sprites/sprite.h"
 #include "state/records.h"
@@ -56,11 +57,9 @@ private:
     engine::Sprite* effectSprite_ = nullptr;
     State state_ = kBuilt;
     engine::RefPtr<engine::Sprite> shadow_;  // in the parent, not a child
-    bool colourNormal_ = true;
     float volleyGap_ = 0.25f;
     FLY_DATA spawn_;
     int attackCount_ = 0;  // attacks begun
     BULLET_DATA volley_;   // kind 4's spread, kept from shot to shot
-    engine::Rgb savedColour_;
-    float flashTimer_ = 0.0f;
+    HitFlash flash_;       // on the body
 };

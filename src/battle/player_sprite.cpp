@@ -24,12 +24,10 @@ constexpr float kEntrySeconds = 1.0f;
 constexpr float kProtectionSeconds = 3.0f;
 constexpr int kProtectionBlinks = 15;
 constexpr float kBankStep = 0.1f;
-constexpr float kHitFlashSeconds = 0.1f;
 constexpr float kShieldSpin = 1080.0f;  // degrees per second
 constexpr float kAutoFlyArrival = 10.0f;
 constexpr float kLandingSeconds = 1.5f;
 constexpr float kExplosionFrameSeconds = 0.08f;
-constexpr engine::Rgb kHitRed{255, 0, 0};
 // The tilt steering keeps the plane clear of the HUD bars.
 constexpr float kBottomMargin = 75.0f;
 constexpr float kTopMargin = 70.0f;
@@ -119,6 +117,7 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
     schedule(&CPlayerSprite::playerUpdate);
 
     normalColor_ = frames_.empty() ? engine::Rgb{255, 255, 255} : frames_.front()->colour();
+    flash_.reset(frames_.empty() ? nullptr : frames_.front());
     canHurt_ = false;
     runAction(engine::Blink::create(kProtectionSeconds, kProtectionBlinks));
     scheduleOnce(&CPlayerSprite::updateCanHurt, kProtectionSeconds);
@@ -203,14 +202,7 @@ void CPlayerSprite::playerUpdate(float dt) {
         itemUpdate(dt);
     }
 
-    if (!isNormalColor_) {
-        hitFlashTimer_ += dt;
-        if (hitFlashTimer_ > kHitFlashSeconds) {
-            hitFlashTimer_ = 0.0f;
-            setFramesColour(hitColor_);
-            isNormalColor_ = true;
-        }
-    }
+    flash_.update(dt, frames_);
 
     if (shieldSprite_->isVisible()) {
         shieldSprite_->setRotation(shieldSprite_->rotation() + kShieldSpin * dt);
@@ -298,13 +290,7 @@ void CPlayerSprite::underAttack(int damage) {
         isExistItem(ITEM_IRON_CURTAIN) || data->isLevelClear()) {
         return;
     }
-    if (isNormalColor_) {
-        for (engine::Sprite* frame : frames_) {
-            hitColor_ = frame->colour();
-            frame->setColour(kHitRed);
-        }
-        isNormalColor_ = false;
-    }
+    flash_.start(frames_);
 
     // Armour absorbs damage, but at least 30 % of every hit (truncated) gets through.
     const auto d = static_cast<float>(damage);

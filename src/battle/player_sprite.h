@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/bullet_data.h"
+#include "battle/hit_flash.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/node.h"
 #include "state/records.h"
@@ -136,14 +137,12 @@ private:
     engine::Sprite* leftWingMan_ = nullptr;
     engine::Sprite* rightWingMan_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
-    bool isNormalColor_ = true;
     engine::Sprite* flashSprite_ = nullptr;
     std::vector<ITEM_KINDS> items_;
     engine::Point gravityOffset_;
     float fireClock_ = 0.0f;
     float volleyTimer_ = 0.0f;
     float burstTimer_ = 0.0f;
-    engine::Rgb hitColor_;
-    float hitFlashTimer_ = 0.0f;
+    HitFlash flash_;
     bool canHurt_ = false;
 };
