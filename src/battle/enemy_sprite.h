@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "battle/bullet_data.h"
+#include "battle/enemy_shadow.h"
 #include "battle/entity.h"
 #include "battle/hit_flash.h"
-#include "engine/base/ref_ptr.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite.h"
 #include "state/records.h"
@@ -31,7 +31,7 @@ public:
         Entity::onEnter();
     }
     void onExit() override {
-        removeShadow();
+        shadow_.remove();
         Entity::onExit();
     }
 
@@ -49,9 +49,6 @@ private:
     void startRoute();
     void shiftPicture(int by);
     void createShadow();
-    void removeShadow();
-    // The lower-right corner of the content box, whatever the box of a turned plane is.
-    engine::Point shadowPlace() const;
     void mineAnimation();
     void finishCallback();
 
@@ -75,7 +72,7 @@ private:
     engine::Sprite* effectSprite_ = nullptr;
     int frameIndex_ = 0;
     State state_ = kBuilding;
-    engine::RefPtr<engine::Sprite> shadow_;  // in the parent, not a child
+    EnemyShadow shadow_;
     float fireInterval_ = 0.0f;
     float fireTimer_ = 3.0f;  // above every interval under 3 s: the first tick is the first frame
     ENEMY_WEAPON weapon_ = WEAPON_AIMED_SHOT;

@@ -26,20 +26,13 @@ constexpr float kExplosionFrameSeconds = 0.066f;
 
 }  // namespace
 
-engine::Point CEnemySprite::shadowPlace() const {
-    return boundingBox().origin + engine::Point{84.0f, 0.0f};
-}
-
 engine::Point CEnemySprite::muzzle() const {
     return boundingBox().origin + kCentreFromCorner;
 }
 
 void CEnemySprite::enemyUpdate(float dt) {
     if (state_ == kFlying) {
-        if (shadow_) {
-            shadow_->setPosition(shadowPlace());
-            shadow_->setRotation(rotation());
-        }
+        shadow_.follow(this);
         fireBullet(dt);
         boundPlayer();
     } else if (state_ == kRemoving) {
@@ -146,7 +139,7 @@ void CEnemySprite::die(engine::Point popUpsAt) {
     game->addDesAirScore(static_cast<ENEMY_KINDS>(spawn_.kind));
     enemy_common::showKillPopUps(parent(), popUpsAt, 2, kPopUpRise);
     stopAllActions();
-    removeShadow();
+    shadow_.remove();
     runEffect();
 }
 
