@@ -32,10 +32,11 @@ constexpr float kExplosionFrameSeconds = 0.08f;
 constexpr float kBottomMargin = 75.0f;
 constexpr float kTopMargin = 70.0f;
 
-std::string bankingFrameName(int picture, int index) {
-    char name[40];
-    std::snprintf(name, sizeof name, "PC_Plane%02d_%04d.png", picture, index);
-    return name;
+// The banking frames of plane picture `picture` (1 to 6), up to the first one missing.
+std::vector<engine::SpriteFramePtr> bankingFrames(int picture) {
+    char format[40];
+    std::snprintf(format, sizeof format, "PC_Plane%02d_%%04d.png", picture);
+    return frame_series::frames(format, 1, kMaxBankingFrames);
 }
 
 // The plane number of the stored current plane, or 0 when its text is not "1" to "6".
@@ -67,8 +68,7 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
     playerData_ = data->getDataByKind(kind);
     fullData_ = data->getDataByKind(kind);
 
-    frameCache_ = &engine::SpriteFrameCache::shared();
-    frameCache_->addSpriteFrames("effect/ironcurtain_anim.plist");
+    engine::SpriteFrameCache::shared().addSpriteFrames("effect/ironcurtain_anim.plist");
 
     setContentSize(kPlaneSize);
     setAnchor({0.5f, 0.5f});
@@ -128,18 +128,18 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
 // flies without banking frames.
 void CPlayerSprite::createBankingFrames(PLAYER_KINDS kind) {
     int picture = storedPicture();
-    const int fallback = static_cast<int>(kind) + 1;
-    if (picture == 0 || !frameCache_->frameByName(bankingFrameName(picture, 1))) {
+    std::vector<engine::SpriteFramePtr> banking;
+    if (picture != 0) {
+        banking = bankingFrames(picture);
+    }
+    if (banking.empty()) {
+        picture = static_cast<int>(kind) + 1;
         ENGINE_LOGW(kLogTag, "no frames for the stored current plane \"%s\"; using plane %d",
-                    CGlobalData::shareUserInfo()->getcurrentPlan().c_str(), fallback);
-        picture = fallback;
+                    CGlobalData::shareUserInfo()->getcurrentPlan().c_str(), picture);
+        banking = bankingFrames(picture);
     }
     const float w = kPlaneSize.width, h = kPlaneSize.height;
-    for (int i = 1; i <= kMaxBankingFrames; ++i) {
-        engine::SpriteFramePtr frame = frameCache_->frameByName(bankingFrameName(picture, i));
-        if (!frame) {
-            break;
-        }
+    for (const engine::SpriteFramePtr& frame : banking) {
         engine::Sprite* sprite = engine::Sprite::createWithFrame(frame);
         sprite->setVisible(false);
         sprite->setPosition(w / 2, h / 2);

@@ -10,7 +10,6 @@
 
 namespace engine {
 class Sprite;
-class SpriteFrameCache;
 }  // namespace engine
 
 // The player's plane: a node tagged 20000 that the battle layer adds with z-order 42 at the
@@ -108,7 +107,6 @@ private:
                engine::Point at);
 
     engine::Size winSize_;
-    engine::SpriteFrameCache* frameCache_ = nullptr;
     PLAYER_DATA playerData_;
     PLAYER_DATA fullData_;
     std::vector<engine::Sprite*> frames_;
