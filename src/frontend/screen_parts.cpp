@@ -15,7 +15,6 @@
 namespace screen_parts {
 namespace {
 
-constexpr int kTopBarTag = 112;
 constexpr int kBlockerZ = 4096;
 constexpr int kBlockerTag = 4096;
 constexpr const char* kCounterFont = "font/stencil.fnt";

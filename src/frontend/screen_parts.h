@@ -35,6 +35,9 @@ void addFullScreenBlocker(engine::Node* page, engine::MenuHandler handler, int t
 // balance is short or the save file refused the new balance (nothing then changes).
 int chargeBalance(bool gold, int amount);
 
+// The tag of the top bar's two holders of the counters.
+inline constexpr int kTopBarTag = 112;
+
 // The gold and dollar counters of the top bar.
 struct BalanceCounters {
     engine::BitmapLabel* gold = nullptr;
@@ -42,7 +45,7 @@ struct BalanceCounters {
 };
 
 // Adds the two bars ("gold_bgBar.png" at (96, 777), "usd_bgBar.png" at (384, 777), both tagged
-// 112) to `parent` at z-order `z`, each with its counter showing the shared user record's
+// kTopBarTag) to `parent` at z-order `z`, each with its counter showing the shared user record's
 // balance.
 BalanceCounters addBalanceBars(engine::Node* parent, int z);
 // Shows the shared user record's balances again.
