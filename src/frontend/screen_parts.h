@@ -10,6 +10,7 @@ namespace engine {
 class BitmapLabel;
 class Menu;
 class Node;
+class ProgressTimer;
 class SpriteMenuItem;
 }  // namespace engine
 
@@ -30,6 +31,11 @@ engine::Menu* menuOf(engine::MenuItem* item, engine::Point at,
 // A full-screen tap area added to `page` (z 4096): the page's backdrop, which takes the taps that
 // miss the page's own controls and passes them to `handler`.
 void addFullScreenBlocker(engine::Node* page, engine::MenuHandler handler, int touchPriority);
+
+// The level bar of an attribute row: "Property_Top.png" filling from the left as its percentage
+// grows, added to `rowBackground` with its left middle at the background's lower left corner
+// raised by half the bar's height.
+engine::ProgressTimer* addLevelBar(engine::Node* rowBackground);
 
 // Takes `amount` from the shared user record's gold (or dollars): 0 when paid, 1 when the
 // balance is short or the save file refused the new balance (nothing then changes).

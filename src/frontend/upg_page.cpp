@@ -176,15 +176,7 @@ void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
     rowBackground->setPosition(w * 0.5f - 75, h * heightFactor + 94);
     panel->addChild(rowBackground);
 
-    engine::ProgressTimer* bar =
-        engine::ProgressTimer::create(engine::Sprite::createWithFrameName("Property_Top.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint(engine::Point{0, 0.5f});
-    bar->setBarChangeRate(engine::Point{1, 0});
-    bar->setAnchor(engine::Point{0, 0.5f});
-    bar->setPosition(0, bar->contentSize().height * 0.5f);
-    rowBackground->addChild(bar);
-    levelBars[row] = bar;
+    levelBars[row] = screen_parts::addLevelBar(rowBackground);
 
     engine::SpriteMenuItem* plus = screen_parts::frameButton(
         attribute.plusNormal, attribute.plusPressed, engine::menuHandler(this, handlers[row]));
