@@ -109,8 +109,7 @@ void UpgPage::readLevels() {
     }
     for (int row = 0; row < kRows; ++row) {
         const auto read = kAttributeRows[row].stored;
-        stateLevels[row] = plane != nullptr ? (plane->*read)() : 0;
-        raisedLevels[row] = stateLevels[row];
+        levels[row] = plane != nullptr ? (plane->*read)() : 0;
     }
 }
 
@@ -193,7 +192,7 @@ void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
 }
 
 void UpgPage::showRow(Row row) {
-    const int level = raisedLevels[row];
+    const int level = levels[row];
     levelBars[row]->setPercentage(kPercentPerLevel * static_cast<float>(level));
     costLabels[row]->setString(std::to_string(costOfRaise(level)));
     // A plane the page cannot read, or a damaged level, is shown but not offered for raising.
@@ -225,7 +224,7 @@ void UpgPage::addBonusCallback(engine::Node* sender) {
 void UpgPage::raise(Row row) {
     const AttributeRow& attribute = kAttributeRows[row];
     AirplaneInfoBean* plane = CGlobalData::shareAllPlaneInfo()->beanAt(planeIndex);
-    int level = raisedLevels[row];
+    int level = levels[row];
     if (level > kTopLevel - 1 || plane == nullptr) {
         return;
     }
@@ -238,10 +237,9 @@ void UpgPage::raise(Row row) {
         return;  // short of money, or the save file refused the charge
     }
     ++level;
-    raisedLevels[row] = level;
+    levels[row] = level;
     setConfigurePoint();
     showRow(row);
-    stateLevels[row] = level;
     (CGlobalData::getSingleton()->*attribute.handOver)(level);
     // The paid level is kept even if the app ends before the confirm button saves it.
     if ((plane->*attribute.store)(level) != 0) {
