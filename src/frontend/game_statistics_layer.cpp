@@ -165,11 +165,7 @@ void GameStatisticsLayer::addButtons(engine::Node* panel) {
         return item;
     };
 
-    engine::MenuItem* close = imageItem("UI/close_normal.png", "UI/close_pressed.png", kCloseTag);
-    engine::Menu* closeMenu = engine::Menu::create({close});
-    closeMenu->setPosition(kPanel.width - close->contentSize().width,
-                           kPanel.height - close->contentSize().height);
-    panel->addChild(closeMenu);
+    addPopupCloseButton(panel, kCloseTag, handler);
 
     engine::MenuItem* restartItem = imageItem("UI/statistics/btn_restart_normal.png",
                                               "UI/statistics/btn_restart_pressed.png", kRestartTag);
