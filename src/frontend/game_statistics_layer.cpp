@@ -12,6 +12,7 @@
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "frontend/popup_panel.h"
+#include "state/content_tables.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kLogTag = "GameStatisticsLayer";
 constexpr engine::Size kPanel{420, 408};
 constexpr int kLastMissionId = 15;
-constexpr int kEndlessLevelId = 16;
+using content_tables::kEndlessLevelId;
 constexpr int kPercentPerStar = 20;
 constexpr float kBottomRowY = 51.0f;
 constexpr float kBottomRowPadding = 15.0f;
