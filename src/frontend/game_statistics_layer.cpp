@@ -1,7 +1,6 @@
 #include "frontend/game_statistics_layer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/composite_actions.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "frontend/popup_panel.h"
+#include "frontend/screen_parts.h"
 #include "state/content_tables.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
@@ -190,9 +190,8 @@ void GameStatisticsLayer::addButtons(engine::Node* panel) {
         panel->addChild(confirmMenu);
     } else if (isWin) {
         panel->addChild(bottom);
-        char name[32];
-        std::snprintf(name, sizeof name, "levelText_%02d.png", playedLevel + 1);
-        engine::Sprite* nextTitle = engine::Sprite::createWithFrameName(name);
+        engine::Sprite* nextTitle = engine::Sprite::createWithFrameName(
+            screen_parts::frameName("levelText_%02d.png", playedLevel + 1));
         nextTitle->setPosition(kPanel.width / 2, 56);
         panel->addChild(nextTitle);
     } else {
