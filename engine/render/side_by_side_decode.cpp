@@ -42,8 +42,13 @@ void decodeSideBySide(const std::vector<std::string>& fullPaths, bool inWaves,
     std::mutex mutex;  // guards the schedule and `decoded`
     std::condition_variable changed;
     std::deque<size_t> decoded;
-    auto decode = [&](size_t i) {
+    // Decodes a job outside the lock and queues it for its hand-over.
+    auto decodeAndQueue = [&](std::unique_lock<std::mutex>& lock, size_t i) {
+        lock.unlock();
         jobs[i].texture = Texture::decodeFile(fullPaths[i], &jobs[i].error);
+        lock.lock();
+        decoded.push_back(i);
+        changed.notify_all();
     };
     auto work = [&] {
         std::unique_lock<std::mutex> lock(mutex);
@@ -53,11 +58,7 @@ void decodeSideBySide(const std::vector<std::string>& fullPaths, bool inWaves,
             if (!job) {
                 return;
             }
-            lock.unlock();
-            decode(*job);
-            lock.lock();
-            decoded.push_back(*job);
-            changed.notify_all();
+            decodeAndQueue(lock, *job);
         }
     };
     // SDL's own threads, so that the per-thread error text SDL keeps is freed when they end.
@@ -77,10 +78,7 @@ void decodeSideBySide(const std::vector<std::string>& fullPaths, bool inWaves,
         std::unique_lock<std::mutex> lock(mutex);
         while (decoded.empty()) {
             if (std::optional<size_t> job = schedule.start()) {
-                lock.unlock();
-                decode(*job);
-                lock.lock();
-                decoded.push_back(*job);
+                decodeAndQueue(lock, *job);
             } else {
                 changed.wait(lock);
             }

@@ -30,7 +30,6 @@ constexpr unsigned char kOverlayOpacity = 150;
 constexpr int kControlPriority = -4096;
 constexpr int kGoldTag = 2;
 constexpr int kDollarTag = 3;
-constexpr int kFirstLevel = 5;
 constexpr float kPercentPerLevel = 5.0f;
 
 // 280 from level 5 up to 1680 from level 19.
@@ -205,7 +204,7 @@ void UpgPage::showRow(Row row) {
     levelBars[row]->setPercentage(kPercentPerLevel * static_cast<float>(level));
     costLabels[row]->setString(std::to_string(costOfRaise(level)));
     // A plane the page cannot read, or a damaged level, is shown but not offered for raising.
-    const bool raisable = planeIndex >= 0 && level >= kFirstLevel;
+    const bool raisable = planeIndex >= 0 && level >= content_tables::kMinUpgradeLevel;
     costLabels[row]->setVisible(raisable);
     plusButtons[row]->setEnabled(raisable);
 }
@@ -234,12 +233,12 @@ void UpgPage::raise(Row row) {
     const AttributeRow& attribute = kAttributeRows[row];
     AirplaneInfoBean* plane = CGlobalData::shareAllPlaneInfo()->beanAt(planeIndex);
     int level = raisedLevels[row];
-    if (level > kTopLevel - 1 || plane == nullptr) {
+    if (level >= content_tables::kMaxUpgradeLevel || plane == nullptr) {
         return;
     }
     // A damaged level reads -1 (an empty one 0): its price would credit the balance.
     const int cost = costOfRaise(level);
-    if (level < kFirstLevel || cost <= 0) {
+    if (level < content_tables::kMinUpgradeLevel || cost <= 0) {
         return;
     }
     if (selectUserInfoAndReduceByTagNum(attribute.currencyTag, cost) != 0) {

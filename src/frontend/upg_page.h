@@ -47,8 +47,6 @@ public:
     void updatePageData();
     void clickEvent(engine::Node* sender);
 
-    static constexpr int kTopLevel = 20;
-
 protected:
     UpgPage() = default;
     template <class T, class... Args>

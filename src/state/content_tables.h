@@ -34,10 +34,10 @@ constexpr int kMaxUpgradeLevel = 20;
 
 // The player's upgrade levels, each kMinUpgradeLevel to kMaxUpgradeLevel.
 struct UpgradeLevels {
-    int speed = 5;
-    int armor = 5;
-    int attack = 5;
-    int bouns = 5;
+    int speed = kMinUpgradeLevel;
+    int armor = kMinUpgradeLevel;
+    int attack = kMinUpgradeLevel;
+    int bouns = kMinUpgradeLevel;
 };
 
 // A plane row adjusted by the upgrade levels, the level (the endless mode gives more hit points)

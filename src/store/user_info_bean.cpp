@@ -11,17 +11,6 @@ int readInt(const std::string& cell, const char* tag) {
     return DBUtil::getIntColumn(cell, "", tag);
 }
 
-// The database update ran with the same value text, empty row text and tag, and the cipher is
-// deterministic, so this is the very cell now stored.
-int keepIfStored(int updateResult, std::string& field, const std::string& valueText,
-                 const char* tag) {
-    if (updateResult != 0) {
-        return 1;
-    }
-    field = DBUtil::DES_EncryptionRowsColumns(KEY, valueText, "", tag);
-    return 0;
-}
-
 }  // namespace
 
 void UserInfoBean::setReadFailed(bool failed) {
@@ -50,6 +39,18 @@ bool UserInfoBean::mayWrite(const std::string& field, const char* column) {
     return false;
 }
 
+template <typename Write>
+int UserInfoBean::storeCell(std::string& field, const char* column, const char* tag,
+                            const std::string& valueText, Write write) {
+    if (!mayWrite(field, column) || write() != 0) {
+        return 1;
+    }
+    // The database update ran with the same value text, empty row text and tag, and the cipher
+    // is deterministic, so this is the very cell now stored.
+    field = DBUtil::DES_EncryptionRowsColumns(KEY, valueText, "", tag);
+    return 0;
+}
+
 int UserInfoBean::getbloodVolume() const {
     return readInt(bloodVolume, column_tag::kBloodVolume);
 }
@@ -75,49 +76,31 @@ std::string UserInfoBean::getcurrentPlan() const {
 }
 
 int UserInfoBean::updatebloodVolume(int n) {
-    if (!mayWrite(bloodVolume, "bloodVolume")) {
-        return 1;
-    }
-    return keepIfStored(DBUtil::updataDBbloodVolume(n), bloodVolume, cell_text::decimal(n),
-                        column_tag::kBloodVolume);
+    return storeCell(bloodVolume, "bloodVolume", column_tag::kBloodVolume, cell_text::decimal(n),
+                     [n] { return DBUtil::updataDBbloodVolume(n); });
 }
 
 int UserInfoBean::updatelifeValue(int n) {
-    if (!mayWrite(lifeValue, "lifeValue")) {
-        return 1;
-    }
-    return keepIfStored(DBUtil::updataDBlifeValue(n), lifeValue, cell_text::decimal(n),
-                        column_tag::kLifeValue);
+    return storeCell(lifeValue, "lifeValue", column_tag::kLifeValue, cell_text::decimal(n),
+                     [n] { return DBUtil::updataDBlifeValue(n); });
 }
 
 int UserInfoBean::updategoldValue(int n) {
-    if (!mayWrite(goldValue, "goldValue")) {
-        return 1;
-    }
-    return keepIfStored(DBUtil::updataDBgoldValue(n), goldValue, cell_text::decimal(n),
-                        column_tag::kGoldValue);
+    return storeCell(goldValue, "goldValue", column_tag::kGoldValue, cell_text::decimal(n),
+                     [n] { return DBUtil::updataDBgoldValue(n); });
 }
 
 int UserInfoBean::updatedollarValue(int n) {
-    if (!mayWrite(dollarValue, "dollarValue")) {
-        return 1;
-    }
-    return keepIfStored(DBUtil::updataDBdollarValue(n), dollarValue, cell_text::decimal(n),
-                        column_tag::kDollarValue);
+    return storeCell(dollarValue, "dollarValue", column_tag::kDollarValue, cell_text::decimal(n),
+                     [n] { return DBUtil::updataDBdollarValue(n); });
 }
 
 int UserInfoBean::updatecurrentLevel(int n) {
-    if (!mayWrite(currentLevel, "currentLevel")) {
-        return 1;
-    }
-    return keepIfStored(DBUtil::updataDBcurrentLevel(n), currentLevel, cell_text::decimal(n),
-                        column_tag::kCurrentLevel);
+    return storeCell(currentLevel, "currentLevel", column_tag::kCurrentLevel, cell_text::decimal(n),
+                     [n] { return DBUtil::updataDBcurrentLevel(n); });
 }
 
 int UserInfoBean::updatecurrentPlan(const std::string& planId) {
-    if (!mayWrite(currentPlan, "currentPlan")) {
-        return 1;
-    }
-    return keepIfStored(DBUtil::updataDBcurrentPlan(planId), currentPlan, planId,
-                        column_tag::kCurrentPlan);
+    return storeCell(currentPlan, "currentPlan", column_tag::kCurrentPlan, planId,
+                     [&planId] { return DBUtil::updataDBcurrentPlan(planId); });
 }

@@ -46,6 +46,11 @@ public:
 private:
     // True when a write of `field` may go ahead (see the updates).
     bool mayWrite(const std::string& field, const char* column);
+    // Every update's steps: mayWrite(), then `write` puts the cell of `valueText` in the save
+    // file, and the field takes that cell only once the file has it. 0 when stored, else 1.
+    template <typename Write>
+    int storeCell(std::string& field, const char* column, const char* tag,
+                  const std::string& valueText, Write write);
 
     std::string bloodVolume;
     std::string lifeValue;
