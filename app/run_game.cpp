@@ -138,7 +138,8 @@ bool runFrames(const LauncherOptions& options, const engine::InputScript& script
         frameLimit = script.lastFrame() + 1;
     }
     // With a window the clock keeps to the frame interval and vsync; events come each frame.
-    FrameClock clock(options.headless || !events);
+    // Without one (headless, or no window could open) it steps fixed frames.
+    FrameClock clock(!events);
     bool saved = true;
     std::int64_t frame = 0;
     while (!frameLimit || frame < *frameLimit) {
