@@ -22,14 +22,13 @@
 #include "frontend/level_select.h"
 #include "frontend/main_view.h"
 #include "frontend/prestart_layer.h"
+#include "frontend/screen_parts.h"
 #include "frontend/start_scene.h"
 #include "frontend/upg_page.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
 
 namespace {
-
-constexpr int kTopBarTag = 112;  // the holders of the gold and dollar counters
 
 const char* battleStateName(int state) {
     switch (state) {
@@ -146,7 +145,7 @@ std::string describeBattle(const CGameLayer& battle) {
 std::string topBar(const engine::Node& screen) {
     std::vector<std::string> shown;
     for (engine::Node* holder : screen.children()) {
-        if (holder->tag() != kTopBarTag) {
+        if (holder->tag() != screen_parts::kTopBarTag) {
             continue;
         }
         for (engine::Node* part : holder->children()) {

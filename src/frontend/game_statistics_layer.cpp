@@ -1,7 +1,6 @@
 #include "frontend/game_statistics_layer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/composite_actions.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "frontend/popup_panel.h"
+#include "frontend/screen_parts.h"
+#include "state/content_tables.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kLogTag = "GameStatisticsLayer";
 constexpr engine::Size kPanel{420, 408};
 constexpr int kLastMissionId = 15;
-constexpr int kEndlessLevelId = 16;
+using content_tables::kEndlessLevelId;
 constexpr int kPercentPerStar = 20;
 constexpr float kBottomRowY = 51.0f;
 constexpr float kBottomRowPadding = 15.0f;
@@ -165,11 +166,7 @@ void GameStatisticsLayer::addButtons(engine::Node* panel) {
         return item;
     };
 
-    engine::MenuItem* close = imageItem("UI/close_normal.png", "UI/close_pressed.png", kCloseTag);
-    engine::Menu* closeMenu = engine::Menu::create({close});
-    closeMenu->setPosition(kPanel.width - close->contentSize().width,
-                           kPanel.height - close->contentSize().height);
-    panel->addChild(closeMenu);
+    addPopupCloseButton(panel, kCloseTag, handler);
 
     engine::MenuItem* restartItem = imageItem("UI/statistics/btn_restart_normal.png",
                                               "UI/statistics/btn_restart_pressed.png", kRestartTag);
@@ -193,9 +190,8 @@ void GameStatisticsLayer::addButtons(engine::Node* panel) {
         panel->addChild(confirmMenu);
     } else if (isWin) {
         panel->addChild(bottom);
-        char name[32];
-        std::snprintf(name, sizeof name, "levelText_%02d.png", playedLevel + 1);
-        engine::Sprite* nextTitle = engine::Sprite::createWithFrameName(name);
+        engine::Sprite* nextTitle = engine::Sprite::createWithFrameName(
+            screen_parts::frameName("levelText_%02d.png", playedLevel + 1));
         nextTitle->setPosition(kPanel.width / 2, 56);
         panel->addChild(nextTitle);
     } else {

@@ -79,11 +79,9 @@ bool LevelSelect::init() {
 }
 
 void LevelSelect::addLevelUI(const std::string& textFrame, engine::Menu* menu, int index) {
-    engine::SpriteMenuItem* button = engine::SpriteMenuItem::create(
-        engine::Sprite::createWithFrameName("levelBtn_bg.png"),
-        engine::Sprite::createWithFrameName("levelBtn_bg.png"),
-        engine::Sprite::createWithFrameName("levelBtn_bg.png"),
-        engine::menuHandler(this, &LevelSelect::selectLevelCallback));
+    engine::SpriteMenuItem* button =
+        screen_parts::frameButton("levelBtn_bg.png", "levelBtn_bg.png",
+                                  engine::menuHandler(this, &LevelSelect::selectLevelCallback));
     const engine::Size size = button->contentSize();
     const auto already = static_cast<float>(menu->childCount());
     button->setPosition(mScreenSize.width / 2,

@@ -104,10 +104,9 @@ void MainView::addTop() {
 }
 
 void MainView::updateTop() {
-    UserInfoBean* user = CGlobalData::shareUserInfo();
-    goldLabel->setString(std::to_string(user->getgoldValue()));
+    screen_parts::showBalances({goldLabel, dollarLabel});
+    const UserInfoBean* user = CGlobalData::shareUserInfo();
     ENGINE_LOGI("JNIMsg", "updateTop:%d,%d", user->getgoldValue(), user->getdollarValue());
-    dollarLabel->setString(std::to_string(user->getdollarValue()));
 }
 
 bool MainView::onTouchBegan(const engine::Touch& touch) {

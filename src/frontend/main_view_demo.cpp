@@ -94,7 +94,7 @@ Pattern patternOf(int plane) {
     }
 }
 
-// The side bullets take the main gun's picture.
+// The side bullets' picture: the main gun's, but for the sixth plane, whose main gun has its own.
 BULLET_KINDS sidePictureOf(int plane) {
     switch (plane) {
         case 2:

@@ -9,6 +9,7 @@
 #include "frontend/main_view.h"
 #include "frontend/music.h"
 #include "frontend/option_controls.h"
+#include "frontend/popup_panel.h"
 #include "frontend/screen_parts.h"
 #include "state/global_data.h"
 
@@ -21,7 +22,6 @@ constexpr unsigned char kSettingsOpacity = 150;
 constexpr unsigned char kHelpOpacity = 175;
 constexpr unsigned char kChallengeOpacity = 150;
 constexpr engine::Size kChallengeBox{360, 200};
-constexpr engine::Size kPopBg{210, 158};
 constexpr int kChallengeButtonTag = 1;
 constexpr int kCloseButtonTag = 3;
 
@@ -135,15 +135,9 @@ void MainView::addHelpPage() {
 
 void MainView::addChallengeTip() {
     challengeTip = addPage(kChallengeOpacity);
-    engine::Sprite* box = engine::Sprite::create();
-    box->setContentSize(kChallengeBox);
-    box->setPosition(0.5f * mScreenSize.width, 0.5f * mScreenSize.height);
+    engine::Sprite* box = createPopupPanel(kChallengeBox);
     challengeTip->addChild(box);
 
-    engine::Sprite* panel = engine::Sprite::createWithFrameName("PopBg.png");
-    panel->setScale(kChallengeBox.width / kPopBg.width, kChallengeBox.height / kPopBg.height);
-    panel->setPosition(kChallengeBox.width / 2, kChallengeBox.height / 2);
-    box->addChild(panel);
     engine::Sprite* tip = engine::Sprite::createWithFile("mainView/challengetip.png");
     tip->setPosition(kChallengeBox.width / 2, kChallengeBox.height - tip->contentSize().height / 2);
     box->addChild(tip);

@@ -9,13 +9,13 @@
 #include "frontend/main_view.h"
 #include "frontend/music.h"
 #include "frontend/upg_page.h"
+#include "state/content_tables.h"
 #include "state/global_data.h"
 #include "store/airplane_info_bean.h"
 #include "store/user_info_bean.h"
 
 namespace {
 
-constexpr int kEndlessLevel = 16;
 constexpr int kTopUpgradeLevel = 19;  // above it, the attribute is at its top level, 20
 constexpr int kUpgradeTag = 1;
 constexpr int kChallengeButtonTag = 1;
@@ -34,7 +34,7 @@ bool MainView::storeChosenPlane(bool endless) {
     }
     CGlobalData* data = CGlobalData::getSingleton();
     if (endless) {
-        data->selecteLevel(kEndlessLevel);
+        data->selecteLevel(content_tables::kEndlessLevelId);
     }
     data->setSelectedPlayerID(static_cast<unsigned>(p - 1));
     data->loadProData();  // the levels of the plane just stored

@@ -1,13 +1,11 @@
 // The main menu's plane showcase: the paged scroll view, the arrows, the snap to the shown page,
 // and the displays of the shown plane (name, unlock price, attribute bars, the upgrade-or-unlock
 // button's look).
-#include <cstdio>
 #include <string>
-#include <vector>
 
+#include "battle/frame_series.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/frame_animation.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/sprites/labels.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
@@ -32,27 +30,14 @@ constexpr float kPlaneFrameDelay = 0.15f;
 constexpr float kSnapCheckDelay = 0.5f;
 constexpr float kFullBar = 20.0f;
 
-// The name of frame `k` of plane `planeNumber`'s showcase animation.
-std::string planeFrameName(int planeNumber, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, "PC_Plane%02d_%04d.png", planeNumber, k);
-    return name;
-}
-
 // The animated picture of plane `index` (0-based): its frames forward and back, forever. A
 // plane whose frames are missing keeps those found before the first gap.
 engine::Sprite* showcasePlane(int index) {
-    std::vector<engine::SpriteFramePtr> frames;
-    for (int k = 1; k <= kMaxPlaneFrames; ++k) {
-        engine::SpriteFramePtr frame = m_pCurCache->frameByName(planeFrameName(index + 1, k));
-        if (!frame) {
-            break;
-        }
-        frames.push_back(frame);
-    }
-    engine::Sprite* plane = engine::Sprite::createWithFrameName(planeFrameName(index + 1, 1));
-    engine::Animate* forward =
-        engine::Animate::create(engine::Animation::create(frames, kPlaneFrameDelay, true));
+    const std::string frames = screen_parts::frameName("PC_Plane%02d_%%04d.png", index + 1);
+    engine::Sprite* plane =
+        engine::Sprite::createWithFrameName(screen_parts::frameName(frames.c_str(), 1));
+    engine::Animate* forward = engine::Animate::create(
+        frame_series::animation(frames.c_str(), 1, kMaxPlaneFrames, kPlaneFrameDelay, true));
     plane->runAction(
         engine::RepeatForever::create(engine::Sequence::create({forward, forward->reversed()})));
     return plane;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
+#include "engine/ui/image_menu_item.h"
+#include "engine/ui/menu.h"
 
 engine::Sprite* createPopupPanel(engine::Size size) {
     engine::Director& director = engine::Director::shared();
@@ -20,4 +22,16 @@ engine::Sprite* createPopupPanel(engine::Size size) {
     background->setPosition(size.width / 2, size.height / 2);
     panel->addChild(background);
     return panel;
+}
+
+engine::MenuItem* addPopupCloseButton(engine::Node* panel, int tag, engine::MenuHandler handler) {
+    engine::MenuItem* close = engine::ImageMenuItem::create(
+        "UI/close_normal.png", "UI/close_pressed.png", "UI/close_pressed.png", std::move(handler));
+    close->setTag(tag);
+    engine::Menu* menu = engine::Menu::create({close});
+    const engine::Size box = panel->contentSize();
+    const engine::Size button = close->contentSize();
+    menu->setPosition(box.width - button.width, box.height - button.height);
+    panel->addChild(menu);
+    return close;
 }

@@ -40,13 +40,7 @@ bool RebornLayer::init() {
     panel->addChild(title);
 
     const auto handler = engine::menuHandler(this, &RebornLayer::onMenuSelected);
-    engine::MenuItem* close = engine::ImageMenuItem::create(
-        "UI/close_normal.png", "UI/close_pressed.png", "UI/close_pressed.png", handler);
-    close->setTag(kCloseTag);
-    engine::Menu* closeMenu = engine::Menu::create({close});
-    closeMenu->setPosition(kPanel.width - close->contentSize().width,
-                           kPanel.height - close->contentSize().height);
-    panel->addChild(closeMenu);
+    addPopupCloseButton(panel, kCloseTag, handler);
 
     engine::MenuItem* confirm =
         engine::ImageMenuItem::create("UI/btn_confirm_normal.png", "UI/btn_confirm_pressed.png",

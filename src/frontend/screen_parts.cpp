@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/sprites/labels.h"
+#include "engine/sprites/progress_timer.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
@@ -15,7 +16,6 @@
 namespace screen_parts {
 namespace {
 
-constexpr int kTopBarTag = 112;
 constexpr int kBlockerZ = 4096;
 constexpr int kBlockerTag = 4096;
 constexpr const char* kCounterFont = "font/stencil.fnt";
@@ -65,6 +65,18 @@ void addFullScreenBlocker(engine::Node* page, engine::MenuHandler handler, int t
     menu->setContentSize(window);
     menu->setTouchPriority(touchPriority);
     page->addChild(menu, kBlockerZ);
+}
+
+engine::ProgressTimer* addLevelBar(engine::Node* rowBackground) {
+    engine::ProgressTimer* bar =
+        engine::ProgressTimer::create(engine::Sprite::createWithFrameName("Property_Top.png"));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint(engine::Point{0, 0.5f});
+    bar->setBarChangeRate(engine::Point{1, 0});
+    bar->setAnchor(engine::Point{0, 0.5f});
+    bar->setPosition(0, bar->contentSize().height / 2);
+    rowBackground->addChild(bar);
+    return bar;
 }
 
 int chargeBalance(bool gold, int amount) {

@@ -10,6 +10,7 @@ namespace engine {
 class BitmapLabel;
 class Menu;
 class Node;
+class ProgressTimer;
 class SpriteMenuItem;
 }  // namespace engine
 
@@ -31,9 +32,17 @@ engine::Menu* menuOf(engine::MenuItem* item, engine::Point at,
 // miss the page's own controls and passes them to `handler`.
 void addFullScreenBlocker(engine::Node* page, engine::MenuHandler handler, int touchPriority);
 
+// The level bar of an attribute row: "Property_Top.png" filling from the left as its percentage
+// grows, added to `rowBackground` with its left middle at the background's lower left corner
+// raised by half the bar's height.
+engine::ProgressTimer* addLevelBar(engine::Node* rowBackground);
+
 // Takes `amount` from the shared user record's gold (or dollars): 0 when paid, 1 when the
 // balance is short or the save file refused the new balance (nothing then changes).
 int chargeBalance(bool gold, int amount);
+
+// The tag of the top bar's two holders of the counters.
+inline constexpr int kTopBarTag = 112;
 
 // The gold and dollar counters of the top bar.
 struct BalanceCounters {
@@ -42,7 +51,7 @@ struct BalanceCounters {
 };
 
 // Adds the two bars ("gold_bgBar.png" at (96, 777), "usd_bgBar.png" at (384, 777), both tagged
-// 112) to `parent` at z-order `z`, each with its counter showing the shared user record's
+// kTopBarTag) to `parent` at z-order `z`, each with its counter showing the shared user record's
 // balance.
 BalanceCounters addBalanceBars(engine::Node* parent, int z);
 // Shows the shared user record's balances again.

@@ -108,8 +108,7 @@ void UpgPage::readLevels() {
     }
     for (int row = 0; row < kRows; ++row) {
         const auto read = kAttributeRows[row].stored;
-        stateLevels[row] = plane != nullptr ? (plane->*read)() : 0;
-        raisedLevels[row] = stateLevels[row];
+        levels[row] = plane != nullptr ? (plane->*read)() : 0;
     }
 }
 
@@ -175,15 +174,7 @@ void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
     rowBackground->setPosition(w * 0.5f - 75, h * heightFactor + 94);
     panel->addChild(rowBackground);
 
-    engine::ProgressTimer* bar =
-        engine::ProgressTimer::create(engine::Sprite::createWithFrameName("Property_Top.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint(engine::Point{0, 0.5f});
-    bar->setBarChangeRate(engine::Point{1, 0});
-    bar->setAnchor(engine::Point{0, 0.5f});
-    bar->setPosition(0, bar->contentSize().height * 0.5f);
-    rowBackground->addChild(bar);
-    levelBars[row] = bar;
+    levelBars[row] = screen_parts::addLevelBar(rowBackground);
 
     engine::SpriteMenuItem* plus = screen_parts::frameButton(
         attribute.plusNormal, attribute.plusPressed, engine::menuHandler(this, handlers[row]));
@@ -200,7 +191,7 @@ void UpgPage::addRow(Row row, float heightFactor, engine::Node* panel) {
 }
 
 void UpgPage::showRow(Row row) {
-    const int level = raisedLevels[row];
+    const int level = levels[row];
     levelBars[row]->setPercentage(kPercentPerLevel * static_cast<float>(level));
     costLabels[row]->setString(std::to_string(costOfRaise(level)));
     // A plane the page cannot read, or a damaged level, is shown but not offered for raising.
@@ -232,7 +223,7 @@ void UpgPage::addBonusCallback(engine::Node* sender) {
 void UpgPage::raise(Row row) {
     const AttributeRow& attribute = kAttributeRows[row];
     AirplaneInfoBean* plane = CGlobalData::shareAllPlaneInfo()->beanAt(planeIndex);
-    int level = raisedLevels[row];
+    int level = levels[row];
     if (level >= content_tables::kMaxUpgradeLevel || plane == nullptr) {
         return;
     }
@@ -245,10 +236,9 @@ void UpgPage::raise(Row row) {
         return;  // short of money, or the save file refused the charge
     }
     ++level;
-    raisedLevels[row] = level;
+    levels[row] = level;
     setConfigurePoint();
     showRow(row);
-    stateLevels[row] = level;
     (CGlobalData::getSingleton()->*attribute.handOver)(level);
     // The paid level is kept even if the app ends before the confirm button saves it.
     if ((plane->*attribute.store)(level) != 0) {

@@ -59,13 +59,12 @@ private:
     void addRow(Row row, float heightFactor, engine::Node* panel);
     void raise(Row row);
     void showRow(Row row);
-    // Both level sets from the record of the plane at planeIndex, or all 0 when there is no such
+    // The levels from the record of the plane at planeIndex, or all 0 when there is no such
     // plane.
     void readLevels();
 
     int planeIndex = -1;
-    std::array<int, kRows> stateLevels{};   // as handed to the game state
-    std::array<int, kRows> raisedLevels{};  // as raised on this page; always equal to the above
+    std::array<int, kRows> levels{};  // as raised on this page, each raise handed to the game state
     engine::TtfLabel* goldValueLabel = nullptr;
     engine::TtfLabel* dollarValueLabel = nullptr;
     std::array<engine::BitmapLabel*, kRows> costLabels{};

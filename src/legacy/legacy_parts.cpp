@@ -6,6 +6,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
+#include "frontend/screen_parts.h"
 
 namespace legacy_parts {
 namespace {
@@ -22,9 +23,7 @@ std::string prefixed(const std::string& prefix, const char* format, int number) 
 }
 
 engine::SpriteMenuItem* frameButton(const std::string& frame, engine::MenuHandler handler) {
-    return engine::SpriteMenuItem::create(
-        engine::Sprite::createWithFrameName(frame), engine::Sprite::createWithFrameName(frame),
-        engine::Sprite::createWithFrameName(frame), std::move(handler));
+    return screen_parts::frameButton(frame, frame, std::move(handler));
 }
 
 engine::SpriteMenuItem* cornerButton(const std::string& frame, engine::MenuHandler handler,

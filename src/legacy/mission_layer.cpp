@@ -8,6 +8,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
 #include "frontend/music.h"
+#include "frontend/screen_parts.h"
 #include "legacy/legacy_parts.h"
 #include "state/global_data.h"
 
@@ -107,15 +108,8 @@ void CMissionLayer::addAttributeRow(Entry attribute, void (CMissionLayer::*add)(
     configNode->addChild(background);
     row.barBg = background;
 
-    row.bar =
-        engine::ProgressTimer::create(engine::Sprite::createWithFrameName("Property_Top.png"));
-    row.bar->setType(engine::ProgressTimer::Type::Bar);
-    row.bar->setMidpoint(engine::Point{0, 0.5f});
-    row.bar->setBarChangeRate(engine::Point{1, 0});
-    row.bar->setAnchor(engine::Point{0, 0.5f});
-    row.bar->setPosition(0, row.bar->contentSize().height / 2);
+    row.bar = screen_parts::addLevelBar(background);
     row.bar->setPercentage(5.0f * config[attribute]);
-    background->addChild(row.bar);
 
     row.reduceItem = legacy_parts::frameButton("Reduce.png", engine::menuHandler(this, reduce));
     row.addItem = legacy_parts::frameButton("Add.png", engine::menuHandler(this, add));

@@ -12,6 +12,7 @@
 #include "frontend/level_scene.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/music.h"
+#include "frontend/screen_parts.h"
 #include "legacy/legacy_parts.h"
 #include "state/global_data.h"
 
@@ -48,10 +49,8 @@ bool CSelectLayer::init() {
     addChild(planes, 0);
 
     engine::SpriteMenuItem* back =
-        engine::SpriteMenuItem::create(engine::Sprite::createWithFrameName("back_Normal.png"),
-                                       engine::Sprite::createWithFrameName("back_Pressed.png"),
-                                       engine::Sprite::createWithFrameName("back_Normal.png"),
-                                       engine::menuHandler(this, &CSelectLayer::toMainCallback));
+        screen_parts::frameButton("back_Normal.png", "back_Pressed.png",
+                                  engine::menuHandler(this, &CSelectLayer::toMainCallback));
     backItem = back;
     engine::Menu* backMenu = engine::Menu::create({back});
     backMenu->setPosition(86, 35);
