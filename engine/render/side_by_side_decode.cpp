@@ -24,10 +24,38 @@ std::optional<size_t> waveBudget(const std::vector<size_t>& bytes) {
     return std::max(2 * *std::max_element(bytes.begin(), bytes.end()), kSmallBatch);
 }
 
+// SDL shares one record per pixel format among all its surfaces, counted under a spin lock of
+// its own that ThreadSanitizer cannot see into. Holding the records of the formats decoding
+// makes (our PNG pictures and converted ones in 32-bit ARGB, JPEG pictures in RGB24) for the
+// whole batch means each is made before the workers start and freed after they are joined,
+// never by a worker, so the sharing needs no lock that only SDL knows of.
+class HeldPixelFormats {
+public:
+    HeldPixelFormats() {
+        for (Uint32 format :
+             {SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24}) {
+            if (SDL_PixelFormat* record = SDL_AllocFormat(format)) {
+                held_.push_back(record);
+            }
+        }
+    }
+    ~HeldPixelFormats() {
+        for (SDL_PixelFormat* record : held_) {
+            SDL_FreeFormat(record);
+        }
+    }
+    HeldPixelFormats(const HeldPixelFormats&) = delete;
+    HeldPixelFormats& operator=(const HeldPixelFormats&) = delete;
+
+private:
+    std::vector<SDL_PixelFormat*> held_;
+};
+
 }  // namespace
 
 void decodeSideBySide(const std::vector<std::string>& fullPaths, bool inWaves,
                       const HandOver& handOver) {
+    const HeldPixelFormats heldFormats;
     struct Job {
         std::unique_ptr<Texture> texture;
         std::string error;
