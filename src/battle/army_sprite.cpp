@@ -110,6 +110,7 @@ bool CArmySprite::createSprite(ARMY_KINDS kind) {
     turret_->setAnchor(mount.anchor);
     turret_->setPosition({mount.place.x * hull.width, mount.place.y * hull.height});
     body_->addChild(turret_);
+    flash_.reset(turret_);
 
     wreck_ = engine::Sprite::createWithFrameName(
         pictureName(data_.image, altLook_ ? kAltWreck : kWreck));
@@ -174,14 +175,7 @@ void CArmySprite::enemyUpdate(float dt) {
     } else {
         state_ = kLeaving;
     }
-    if (!colourNormal_) {
-        flashTimer_ += dt;
-        if (flashTimer_ > enemy_common::kHitFlashSeconds) {
-            flashTimer_ = 0.0f;
-            turret_->setColour(savedColour_);
-            colourNormal_ = true;
-        }
-    }
+    flash_.update(dt, {turret_});
 }
 
 void CArmySprite::aimTurret() {
@@ -232,11 +226,7 @@ void CArmySprite::underAttack(int damage) {
         return;
     }
     data_.hp -= damage;
-    if (colourNormal_) {
-        colourNormal_ = false;
-        savedColour_ = turret_->colour();
-        turret_->setColour(enemy_common::kHitColour);
-    }
+    flash_.start({turret_});
     if (data_.hp >= 0) {
         return;  // exactly 0 survives
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/entity.h"
+#include "battle/hit_flash.h"
 #include "engine/sprites/sprite.h"
 #include "state/records.h"
 
@@ -41,12 +42,10 @@ private:
     engine::Sprite* cap_ = nullptr;
     engine::Sprite* effectSprite_ = nullptr;
     State state_ = kBuilt;
-    bool colourNormal_ = true;
     float fireTimer_ = 0.0f;
     LAND_DATA spawn_;
     bool altLook_ = false;
-    engine::Rgb savedColour_;
-    float flashTimer_ = 0.0f;
+    HitFlash flash_;            // on the turret
     float activeTimer_ = 0.0f;  // since activation, or since the last burst ended
     int burstCount_ = 0;
 };

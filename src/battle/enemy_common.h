@@ -18,8 +18,6 @@ constexpr int kPopUpZOrder = 58;
 constexpr int kItemZOrder = 42;
 constexpr int kBulletZOrder = 30;
 constexpr int kShadowZOrder = 21;
-constexpr engine::Rgb kHitColour{255, 0, 0};
-constexpr float kHitFlashSeconds = 0.1f;
 
 // The player's plane among the children of `parent` (tag 20000), or null.
 engine::Node* planeIn(const engine::Node* parent);

@@ -20,7 +20,6 @@ constexpr engine::Size kContentSize{84.0f, 67.0f};
 constexpr engine::Point kContentCentre{42.0f, 33.5f};
 constexpr int kMaxPictures = 32;
 constexpr float kRouteSeconds = 3.0f;
-constexpr float kShadowScale = 0.8f;
 constexpr float kMineFrameSeconds = 0.111f;
 
 // Routes 0 to 14: a picture shift (the banking picture that faces the way of flight), a start
@@ -82,6 +81,7 @@ void CEnemySprite::createSprite(ENEMY_KINDS kind) {
     if (!frames_.empty()) {
         frameIndex_ = static_cast<int>(frames_.size() / 2);
         frames_[frameIndex_]->setVisible(true);
+        flash_.reset(frames_.front());
     }
 
     effectSprite_ = engine::Sprite::create();
@@ -167,21 +167,6 @@ void CEnemySprite::finishCallback() {
     removeFromParent(true);
 }
 
-void CEnemySprite::removeShadow() {
-    if (shadow_) {
-        shadow_->removeFromParent(true);
-        shadow_ = nullptr;
-    }
-}
-
 void CEnemySprite::createShadow() {
-    if (!parent()) {
-        return;
-    }
-    shadow_ = engine::Sprite::createWithFrameName(
-        spawn_.attitude == FLY_LAID_MINE_ROUTE ? "Shadow_Mine.png" : "Shadow.png");
-    shadow_->setPosition(shadowPlace());
-    shadow_->setRotation(rotation());
-    shadow_->setScale(kShadowScale);
-    parent()->addChild(shadow_.get(), enemy_common::kShadowZOrder);
+    shadow_.add(this, spawn_.attitude == FLY_LAID_MINE_ROUTE ? "Shadow_Mine.png" : "Shadow.png");
 }

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "battle/bullet_data.h"
+#include "battle/enemy_shadow.h"
 #include "battle/entity.h"
-#include "engine/base/ref_ptr.h"
+#include "battle/hit_flash.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite.h"
 #include "state/records.h"
@@ -30,7 +31,7 @@ public:
         Entity::onEnter();
     }
     void onExit() override {
-        removeShadow();
+        shadow_.remove();
         Entity::onExit();
     }
 
@@ -48,9 +49,6 @@ private:
     void startRoute();
     void shiftPicture(int by);
     void createShadow();
-    void removeShadow();
-    // The lower-right corner of the content box, whatever the box of a turned plane is.
-    engine::Point shadowPlace() const;
     void mineAnimation();
     void finishCallback();
 
@@ -66,7 +64,6 @@ private:
     void runEffect();
     void removeSelf();
     bool isInScene() const;
-    void setPicturesColour(engine::Rgb colour);
     engine::Point muzzle() const;
 
     engine::Size winSize_;
@@ -75,14 +72,12 @@ private:
     engine::Sprite* effectSprite_ = nullptr;
     int frameIndex_ = 0;
     State state_ = kBuilding;
-    engine::RefPtr<engine::Sprite> shadow_;  // in the parent, not a child
-    bool colourNormal_ = true;
+    EnemyShadow shadow_;
     float fireInterval_ = 0.0f;
     float fireTimer_ = 3.0f;  // above every interval under 3 s: the first tick is the first frame
     ENEMY_WEAPON weapon_ = WEAPON_AIMED_SHOT;
     int fireCount_ = 0;  // firing ticks, or mines laid
     FLY_DATA spawn_;
-    engine::Rgb savedColour_;
-    float flashTimer_ = 0.0f;
+    HitFlash flash_;
     int levelId_ = 0;
 };

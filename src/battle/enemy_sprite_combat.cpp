@@ -26,33 +26,19 @@ constexpr float kExplosionFrameSeconds = 0.066f;
 
 }  // namespace
 
-engine::Point CEnemySprite::shadowPlace() const {
-    return boundingBox().origin + engine::Point{84.0f, 0.0f};
-}
-
 engine::Point CEnemySprite::muzzle() const {
     return boundingBox().origin + kCentreFromCorner;
 }
 
 void CEnemySprite::enemyUpdate(float dt) {
     if (state_ == kFlying) {
-        if (shadow_) {
-            shadow_->setPosition(shadowPlace());
-            shadow_->setRotation(rotation());
-        }
+        shadow_.follow(this);
         fireBullet(dt);
         boundPlayer();
     } else if (state_ == kRemoving) {
         removeFromParent(true);
     }
-    if (!colourNormal_) {
-        flashTimer_ += dt;
-        if (flashTimer_ > enemy_common::kHitFlashSeconds) {
-            flashTimer_ = 0.0f;
-            setPicturesColour(savedColour_);
-            colourNormal_ = true;
-        }
-    }
+    flash_.update(dt, frames_);
 }
 
 void CEnemySprite::fireBullet(float dt) {
@@ -135,13 +121,7 @@ void CEnemySprite::underAttack(int damage) {
         return;
     }
     data_.hp -= damage;
-    if (colourNormal_) {
-        for (engine::Sprite* picture : frames_) {
-            savedColour_ = picture->colour();
-            picture->setColour(enemy_common::kHitColour);
-        }
-        colourNormal_ = false;
-    }
+    flash_.start(frames_);
     if (data_.hp < 0) {  // an enemy left with exactly 0 flies on
         Music::playExplode1Effect();
         die(boundingBox().origin);
@@ -159,7 +139,7 @@ void CEnemySprite::die(engine::Point popUpsAt) {
     game->addDesAirScore(static_cast<ENEMY_KINDS>(spawn_.kind));
     enemy_common::showKillPopUps(parent(), popUpsAt, 2, kPopUpRise);
     stopAllActions();
-    removeShadow();
+    shadow_.remove();
     runEffect();
 }
 
@@ -179,10 +159,4 @@ bool CEnemySprite::isCheck() {
 
 bool CEnemySprite::isInScene() const {
     return enemy_common::isInScene(boundingBox().centre(), winSize_, 60.0f);
-}
-
-void CEnemySprite::setPicturesColour(engine::Rgb colour) {
-    for (engine::Sprite* picture : frames_) {
-        picture->setColour(colour);
-    }
 }

@@ -20,7 +20,6 @@ using namespace battle_layout;
 
 namespace {
 
-constexpr int kPlaneGone = 5;  // a plane state above this: the plane has gone
 constexpr int kBoughtBottles = 5;
 
 UserInfoBean* record() {
@@ -33,7 +32,7 @@ void CGameLayer::playerUpdate() {
     if (player) {
         hudNodes.hpBar->setPercentage(player->getHPPercentage() * 100);
     }
-    const bool planeGone = player && player->getCurState() > kPlaneGone;
+    const bool planeGone = player && player->getCurState() == CPlayerSprite::kStateGone;
     // A life cell that fails its check reads -1: that is no life left, too.
     if (planeGone && record()->getlifeValue() <= 0) {
         hudNodes.pauseButton->setEnabled(false);

@@ -27,7 +27,6 @@ constexpr int kFinalAttackCount = 2;  // attacks counted from 0 (kind 4) or 1 (k
 constexpr float kRotorDegreesPerSecond = 180.0f;
 constexpr int kContactExtra = 1000;
 constexpr float kSpreadDegrees = 25.0f;
-constexpr float kShadowScale = 0.8f;
 constexpr float kTopMargin = 70.0f;
 constexpr float kExplosionFrameSeconds = 0.1f;
 
@@ -60,6 +59,7 @@ bool CHelicopterSprite::createSprite(ENEMY_KINDS kind) {
     }
     body_->setPosition(kContentCentre);
     addChild(body_);
+    flash_.reset(body_);
 
     propeller_ = engine::Sprite::createWithFrameName("Propeller.png");
     if (!propeller_->displayedFrame()) {
@@ -83,7 +83,7 @@ bool CHelicopterSprite::createSprite(ENEMY_KINDS kind) {
 
 void CHelicopterSprite::onEnter() {
     if (state_ == kBuilt) {
-        createShadow();
+        shadow_.add(this, "Shadow_H.png");
         state_ = kReady;
         runAction(engine::Sequence::create(
             {engine::MoveBy::create(1.0f, {0.0f, -kDescentShare * winSize_.height}),
@@ -96,30 +96,8 @@ void CHelicopterSprite::onEnter() {
 }
 
 void CHelicopterSprite::onExit() {
-    removeShadow();
+    shadow_.remove();
     Entity::onExit();
-}
-
-void CHelicopterSprite::createShadow() {
-    if (!parent()) {
-        return;
-    }
-    shadow_ = engine::Sprite::createWithFrameName("Shadow_H.png");
-    shadow_->setPosition(shadowPlace());
-    shadow_->setRotation(rotation());
-    shadow_->setScale(kShadowScale);
-    parent()->addChild(shadow_.get(), enemy_common::kShadowZOrder);
-}
-
-void CHelicopterSprite::removeShadow() {
-    if (shadow_) {
-        shadow_->removeFromParent(true);
-        shadow_ = nullptr;
-    }
-}
-
-engine::Point CHelicopterSprite::shadowPlace() const {
-    return boundingBox().origin + engine::Point{kContentSize.width, 0.0f};
 }
 
 void CHelicopterSprite::nextAction() {
@@ -206,21 +184,11 @@ void CHelicopterSprite::enemyUpdate(float dt) {
     if (state_ == kRemoving) {
         removeFromParent(true);
     } else if (state_ <= kLeaving) {
-        if (shadow_) {
-            shadow_->setPosition(shadowPlace());
-            shadow_->setRotation(rotation());
-        }
+        shadow_.follow(this);
         propeller_->setRotation(propeller_->rotation() + kRotorDegreesPerSecond * dt);
         boundPlayer();
     }
-    if (!colourNormal_) {
-        flashTimer_ += dt;
-        if (flashTimer_ > enemy_common::kHitFlashSeconds) {
-            flashTimer_ = 0.0f;
-            body_->setColour(savedColour_);
-            colourNormal_ = true;
-        }
-    }
+    flash_.update(dt, {body_});
 }
 
 void CHelicopterSprite::boundPlayer() {
@@ -235,11 +203,7 @@ void CHelicopterSprite::underAttack(int damage) {
     if (state_ > kLeaving) {
         return;
     }
-    if (colourNormal_) {
-        colourNormal_ = false;
-        savedColour_ = body_->colour();
-        body_->setColour(enemy_common::kHitColour);
-    }
+    flash_.start({body_});
     data_.hp -= damage;
     if (data_.hp >= 0) {
         return;  // exactly 0 survives
@@ -249,14 +213,11 @@ void CHelicopterSprite::underAttack(int damage) {
     state_ = kExploding;
     body_->setVisible(false);
     propeller_->setVisible(false);
-    if (shadow_) {
-        shadow_->setVisible(false);
-    }
     CGlobalData* game = CGlobalData::getSingleton();
     game->addScore(data_.score);
     game->addDesAirScore(static_cast<ENEMY_KINDS>(spawn_.kind));
     enemy_common::showKillPopUps(parent(), position(), 3, kContentSize.height / 2);
-    removeShadow();
+    shadow_.remove();
     stopAllActions();
     runEffect();
 }

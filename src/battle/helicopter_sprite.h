@@ -1,8 +1,9 @@
 #pragma once
 
 #include "battle/bullet_data.h"
+#include "battle/enemy_shadow.h"
 #include "battle/entity.h"
-#include "engine/base/ref_ptr.h"
+#include "battle/hit_flash.h"
 #include "engine/sprites/sprite.h"
 #include "state/records.h"
 
@@ -38,8 +39,6 @@ private:
     CHelicopterSprite() = default;
 
     bool createSprite(ENEMY_KINDS kind);
-    void createShadow();
-    void removeShadow();
     void enemyUpdate(float dt);
     void nextAction();
     void fireBullet();
@@ -47,7 +46,6 @@ private:
     void runEffect();
     void removeSelf();
     bool isInScene() const;
-    engine::Point shadowPlace() const;
 
     engine::Size winSize_;
     ENEMY_DATA data_;
@@ -55,12 +53,10 @@ private:
     engine::Sprite* propeller_ = nullptr;
     engine::Sprite* effectSprite_ = nullptr;
     State state_ = kBuilt;
-    engine::RefPtr<engine::Sprite> shadow_;  // in the parent, not a child
-    bool colourNormal_ = true;
+    EnemyShadow shadow_;
     float volleyGap_ = 0.25f;
     FLY_DATA spawn_;
     int attackCount_ = 0;  // attacks begun
     BULLET_DATA volley_;   // kind 4's spread, kept from shot to shot
-    engine::Rgb savedColour_;
-    float flashTimer_ = 0.0f;
+    HitFlash flash_;       // on the body
 };

@@ -24,20 +24,19 @@ constexpr float kEntrySeconds = 1.0f;
 constexpr float kProtectionSeconds = 3.0f;
 constexpr int kProtectionBlinks = 15;
 constexpr float kBankStep = 0.1f;
-constexpr float kHitFlashSeconds = 0.1f;
 constexpr float kShieldSpin = 1080.0f;  // degrees per second
 constexpr float kAutoFlyArrival = 10.0f;
 constexpr float kLandingSeconds = 1.5f;
 constexpr float kExplosionFrameSeconds = 0.08f;
-constexpr engine::Rgb kHitRed{255, 0, 0};
 // The tilt steering keeps the plane clear of the HUD bars.
 constexpr float kBottomMargin = 75.0f;
 constexpr float kTopMargin = 70.0f;
 
-std::string bankingFrameName(int picture, int index) {
-    char name[40];
-    std::snprintf(name, sizeof name, "PC_Plane%02d_%04d.png", picture, index);
-    return name;
+// The banking frames of plane picture `picture` (1 to 6), up to the first one missing.
+std::vector<engine::SpriteFramePtr> bankingFrames(int picture) {
+    char format[40];
+    std::snprintf(format, sizeof format, "PC_Plane%02d_%%04d.png", picture);
+    return frame_series::frames(format, 1, kMaxBankingFrames);
 }
 
 // The plane number of the stored current plane, or 0 when its text is not "1" to "6".
@@ -69,8 +68,7 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
     playerData_ = data->getDataByKind(kind);
     fullData_ = data->getDataByKind(kind);
 
-    frameCache_ = &engine::SpriteFrameCache::shared();
-    frameCache_->addSpriteFrames("effect/ironcurtain_anim.plist");
+    engine::SpriteFrameCache::shared().addSpriteFrames("effect/ironcurtain_anim.plist");
 
     setContentSize(kPlaneSize);
     setAnchor({0.5f, 0.5f});
@@ -119,6 +117,7 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
     schedule(&CPlayerSprite::playerUpdate);
 
     normalColor_ = frames_.empty() ? engine::Rgb{255, 255, 255} : frames_.front()->colour();
+    flash_.reset(frames_.empty() ? nullptr : frames_.front());
     canHurt_ = false;
     runAction(engine::Blink::create(kProtectionSeconds, kProtectionBlinks));
     scheduleOnce(&CPlayerSprite::updateCanHurt, kProtectionSeconds);
@@ -129,18 +128,18 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
 // flies without banking frames.
 void CPlayerSprite::createBankingFrames(PLAYER_KINDS kind) {
     int picture = storedPicture();
-    const int fallback = static_cast<int>(kind) + 1;
-    if (picture == 0 || !frameCache_->frameByName(bankingFrameName(picture, 1))) {
+    std::vector<engine::SpriteFramePtr> banking;
+    if (picture != 0) {
+        banking = bankingFrames(picture);
+    }
+    if (banking.empty()) {
+        picture = static_cast<int>(kind) + 1;
         ENGINE_LOGW(kLogTag, "no frames for the stored current plane \"%s\"; using plane %d",
-                    CGlobalData::shareUserInfo()->getcurrentPlan().c_str(), fallback);
-        picture = fallback;
+                    CGlobalData::shareUserInfo()->getcurrentPlan().c_str(), picture);
+        banking = bankingFrames(picture);
     }
     const float w = kPlaneSize.width, h = kPlaneSize.height;
-    for (int i = 1; i <= kMaxBankingFrames; ++i) {
-        engine::SpriteFramePtr frame = frameCache_->frameByName(bankingFrameName(picture, i));
-        if (!frame) {
-            break;
-        }
+    for (const engine::SpriteFramePtr& frame : banking) {
         engine::Sprite* sprite = engine::Sprite::createWithFrame(frame);
         sprite->setVisible(false);
         sprite->setPosition(w / 2, h / 2);
@@ -203,14 +202,7 @@ void CPlayerSprite::playerUpdate(float dt) {
         itemUpdate(dt);
     }
 
-    if (!isNormalColor_) {
-        hitFlashTimer_ += dt;
-        if (hitFlashTimer_ > kHitFlashSeconds) {
-            hitFlashTimer_ = 0.0f;
-            setFramesColour(hitColor_);
-            isNormalColor_ = true;
-        }
-    }
+    flash_.update(dt, frames_);
 
     if (shieldSprite_->isVisible()) {
         shieldSprite_->setRotation(shieldSprite_->rotation() + kShieldSpin * dt);
@@ -298,13 +290,7 @@ void CPlayerSprite::underAttack(int damage) {
         isExistItem(ITEM_IRON_CURTAIN) || data->isLevelClear()) {
         return;
     }
-    if (isNormalColor_) {
-        for (engine::Sprite* frame : frames_) {
-            hitColor_ = frame->colour();
-            frame->setColour(kHitRed);
-        }
-        isNormalColor_ = false;
-    }
+    flash_.start(frames_);
 
     // Armour absorbs damage, but at least 30 % of every hit (truncated) gets through.
     const auto d = static_cast<float>(damage);

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "battle/bullet_data.h"
+#include "battle/hit_flash.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/node.h"
 #include "state/records.h"
 
 namespace engine {
 class Sprite;
-class SpriteFrameCache;
 }  // namespace engine
 
 // The player's plane: a node tagged 20000 that the battle layer adds with z-order 42 at the
@@ -107,7 +107,6 @@ private:
                engine::Point at);
 
     engine::Size winSize_;
-    engine::SpriteFrameCache* frameCache_ = nullptr;
     PLAYER_DATA playerData_;
     PLAYER_DATA fullData_;
     std::vector<engine::Sprite*> frames_;
@@ -136,14 +135,12 @@ private:
     engine::Sprite* leftWingMan_ = nullptr;
     engine::Sprite* rightWingMan_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
-    bool isNormalColor_ = true;
     engine::Sprite* flashSprite_ = nullptr;
     std::vector<ITEM_KINDS> items_;
     engine::Point gravityOffset_;
     float fireClock_ = 0.0f;
     float volleyTimer_ = 0.0f;
     float burstTimer_ = 0.0f;
-    engine::Rgb hitColor_;
-    float hitFlashTimer_ = 0.0f;
+    HitFlash flash_;
     bool canHurt_ = false;
 };

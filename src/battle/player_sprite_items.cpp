@@ -132,11 +132,8 @@ bool CPlayerSprite::isShieldTaken() const {
 }
 
 void CPlayerSprite::addIronCurtain() {
-    if (!isNormalColor_) {
-        // The curtain's colour replaces a running hit flash at once.
-        removeIronCurtain();
-        isNormalColor_ = true;
-    }
+    // The curtain's colour replaces a running hit flash at once.
+    flash_.end();
     setFramesColour(kIronCurtainColour);
     ironCurtainSprite_->setVisible(true);
 }

@@ -9,7 +9,6 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/frame_animation.h"
 #include "engine/actions/interval_actions.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
 #include "state/random_unit.h"
@@ -51,7 +50,6 @@ CSuperBomb* CSuperBomb::createSuperBomb() {
 
 void CSuperBomb::createSprite() {
     winSize = engine::Director::shared().winSize();
-    frameCache = &engine::SpriteFrameCache::shared();
     bomb = engine::Sprite::createWithFrameName("Bomb_01_01.png");
     addChild(bomb);
     centreBlast = addCarrier(this, {0, 0}, 1.0f);

@@ -5,7 +5,6 @@
 
 namespace engine {
 class Sprite;
-class SpriteFrameCache;
 }  // namespace engine
 
 // One bomb of the super-bomb volley: it rises, explodes over the battle (hitting every target
@@ -31,7 +30,6 @@ private:
     void hitTargets();
 
     engine::Size winSize;
-    engine::SpriteFrameCache* frameCache = nullptr;
     engine::Sprite* bomb = nullptr;
     engine::Sprite* centreBlast = nullptr;
     engine::Sprite* rightBlast = nullptr;

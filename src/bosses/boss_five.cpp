@@ -66,19 +66,12 @@ void CBossFive::onEnter() {
 
     hitPart = nullptr;
     frame.hp = frame.stageHp(numbers_.stageHp[0], kEndlessHp[0]);
-    frame.escortTime = 0.0f;
 
     // From below the lower-left corner across the screen to above the top, then down into place.
     setPosition(0 * W, -h);
     setScale(1.5f);
-    runAction(Sequence::create({
-        Delay::create(3.0f),
-        MoveTo::create(3.0f, {0.5f * W, 1.2f * H - 70}),
-        engine::Spawn::create(
-            {engine::ScaleTo::create(1.0f, 1.0f), MoveTo::create(2.0f, {0.5f * W, 0.8f * H - 70})}),
-        MoveTo::create(0.5f, {0.2f * W, 0.8f * H - 70}),
-        CallBack::method(this, &CBossFive::bossCallback),
-    }));
+    runAction(riseAndSettle(frame.winSize, 1.0f, {0.2f * W, 0.8f * H - 70},
+                            CallBack::method(this, &CBossFive::bossCallback)));
     frame.enterTail(baseSprite);
     shotTime = 1.0f;
     BaseBoss::onEnter();
@@ -198,8 +191,7 @@ void CBossFive::underAttack(int damage) {
     const float H = frame.winSize.height;
     switch (frame.stage) {
         case kStageFirstFight:
-            frame.stage = kStageFirstTransition;
-            frame.hp = frame.stageHp(numbers_.stageHp[1], kEndlessHp[1]);
+            frame.beginTransition(numbers_.stageHp[1], kEndlessHp[1]);
             stopAction(stageAction);
             stageAction = nullptr;
             gunSprite->stopAllActions();
@@ -209,8 +201,7 @@ void CBossFive::underAttack(int damage) {
             runEffect();
             break;
         case kStageSecondFight:
-            frame.stage = kStageSecondTransition;
-            frame.hp = frame.stageHp(numbers_.stageHp[2], kEndlessHp[2]);
+            frame.beginTransition(numbers_.stageHp[2], kEndlessHp[2]);
             body02Sprite->setDisplayedFrameByName("Boss05_Body02_02.png");
             stopAllActions();
             gunSprite->stopAllActions();

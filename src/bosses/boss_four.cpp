@@ -58,18 +58,11 @@ void CBossFour::onEnter() {
 
     hitPart = nullptr;
     frame.hp = frame.stageHp(numbers_.stageHp[0], kEndlessHp[0]);
-    frame.escortTime = 0.0f;
 
     setPosition(W, -h);
     setScale(1.5f);
-    runAction(Sequence::create({
-        Delay::create(3.0f),
-        MoveTo::create(3.0f, {0.5f * W, 1.2f * H - 70}),
-        engine::Spawn::create(
-            {engine::ScaleTo::create(2.0f, 1.0f), MoveTo::create(2.0f, {0.5f * W, 0.8f * H - 70})}),
-        MoveTo::create(0.5f, {0.3f * W, 0.8f * H - 70}),
-        CallBack::method(this, &CBossFour::bossCallback),
-    }));
+    runAction(riseAndSettle(frame.winSize, 2.0f, {0.3f * W, 0.8f * H - 70},
+                            CallBack::method(this, &CBossFour::bossCallback)));
     frame.enterTail(baseSprite);
     shotTime = 1.0f;
     ringTime = 0.0f;
@@ -123,11 +116,9 @@ void CBossFour::rocketUpdate(float dt) {
 
 // An 8-way ring every 2 s through both fights.
 void CBossFour::ringUpdate(float dt) {
-    if (!timerFires(ringTime, dt, 2.0f)) {
-        return;
+    if (timerFires(ringTime, dt, 2.0f)) {
+        fireEightWayRing(this, 14);
     }
-    fireRing(this, bulletData(0, 300, {}, 14), 2, position() - Point{0, 0.034f * kBossSize.height},
-             kHighZOrder, 8, {0, 1}, 45.0f);
 }
 
 void CBossFour::bossCallback() {
@@ -167,13 +158,11 @@ void CBossFour::stage2Direction() {
 
 void CBossFour::stage2Fire() {
     for (const engine::Node* gun : {leftBody03, rightBody03}) {
-        fireBullet(this, sweepShot, sweepShot.type, lowerMiddleInLayer(gun), kHighZOrder);
+        // From the middle of the gun's lower edge.
+        const Point muzzle =
+            partPointInLayer(this, gun->position()) - Point{0, 0.5f * gun->contentSize().height};
+        fireBullet(this, sweepShot, sweepShot.type, muzzle, kHighZOrder);
     }
-}
-
-Point CBossFour::lowerMiddleInLayer(const engine::Node* part) const {
-    const Point corner = position() - Point{kBossSize.width, kBossSize.height} * 0.5f;
-    return corner + part->position() - Point{0, 0.5f * part->contentSize().height};
 }
 
 void CBossFour::underAttack(int damage) {
@@ -183,8 +172,7 @@ void CBossFour::underAttack(int damage) {
     if (frame.stage == kStageFirstFight) {
         const float W = frame.winSize.width;
         const float H = frame.winSize.height;
-        frame.stage = kStageFirstTransition;
-        frame.hp = frame.stageHp(numbers_.stageHp[1], kEndlessHp[1]);
+        frame.beginTransition(numbers_.stageHp[1], kEndlessHp[1]);
         body02Sprite->setDisplayedFrameByName("Boss04_Body02_02.png");
         bottomBody03->setDisplayedFrameByName("Boss04_Body03_02.png");
         stopAction(stageAction);

@@ -47,7 +47,6 @@ private:
     void volleyUpdate(float dt);
     void rocketUpdate(float dt);
     void ringUpdate(float dt);
-    engine::Point lowerMiddleInLayer(const engine::Node* part) const;
 
     const Numbers numbers_;
     BossFrame frame{this};

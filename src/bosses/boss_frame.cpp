@@ -23,13 +23,12 @@ namespace {
 constexpr int kMostExplosionFrames = 32;
 constexpr float kExplosionFrameDelay = 0.066f;
 constexpr float kShowMoveSeconds = 0.1f;
-constexpr float kFlashSeconds = 0.1f;
 constexpr float kEscortSeconds = 3.0f;
 constexpr float kEscortSpawnTime = 4.0f;
 constexpr int kEscortKinds = 4;
 constexpr int kEscortRoutes = 15;
 constexpr int kPartShowPlays = 11;
-constexpr engine::Rgb kFlashColour{255, 0, 0};
+constexpr int kRingZOrder = 35;
 
 }  // namespace
 
@@ -76,13 +75,17 @@ engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point p
     return sprite;
 }
 
+engine::Point partPointInLayer(const engine::Node* boss, engine::Point local) {
+    const engine::Size size = boss->contentSize();
+    return boss->position() - engine::Point{size.width, size.height} * 0.5f + local;
+}
+
 engine::Rect partBoxInLayer(const engine::Node* boss, const engine::Node* part) {
     if (part == nullptr) {
         return {};
     }
     engine::Rect box = part->boundingBox();
-    const engine::Size size = boss->contentSize();
-    box.origin += boss->position() - engine::Point{size.width, size.height} * 0.5f;
+    box.origin = partPointInLayer(boss, box.origin);
     return box;
 }
 
@@ -109,6 +112,20 @@ BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage) {
     return data;
 }
 
+engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
+                                   engine::Point patrolStart, engine::TimedAction* end) {
+    const float W = winSize.width;
+    const float H = winSize.height;
+    return engine::Sequence::create({
+        engine::Delay::create(3.0f),
+        engine::MoveTo::create(3.0f, {0.5f * W, 1.2f * H - 70}),
+        engine::Spawn::create({engine::ScaleTo::create(shrinkSeconds, 1.0f),
+                               engine::MoveTo::create(2.0f, {0.5f * W, patrolStart.y})}),
+        engine::MoveTo::create(0.5f, patrolStart),
+        end,
+    });
+}
+
 CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
                     engine::Point position, int zOrder) {
     engine::Node* layer = boss->parent();
@@ -133,6 +150,12 @@ void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::P
     }
 }
 
+void fireEightWayRing(engine::Node* boss, int damage) {
+    const engine::Point muzzle =
+        boss->position() - engine::Point{0, 0.034f * boss->contentSize().height};
+    fireRing(boss, bulletData(0, 300, {}, damage), 2, muzzle, kRingZOrder, 8, {0, 1}, 45.0f);
+}
+
 }  // namespace boss_frame
 
 using namespace boss_frame;
@@ -144,50 +167,10 @@ void BossFrame::startCommon() {
     status = kStatusCreated;
 }
 
-void HitFlash::reset(const engine::Node* body) {
-    baseColor = body->colour();
-    flashTime = 0.0f;
-    isColorNormal = true;
-}
-
-void HitFlash::start(std::initializer_list<engine::Node*> flashing) {
-    if (!isColorNormal) {
-        return;
-    }
-    for (engine::Node* sprite : flashing) {
-        if (sprite != nullptr) {
-            sprite->setColour(kFlashColour);
-            isColorNormal = false;
-        }
-    }
-}
-
-void HitFlash::update(float dt, std::initializer_list<engine::Node*> flashing) {
-    if (isColorNormal) {
-        return;
-    }
-    flashTime += dt;
-    if (flashTime > kFlashSeconds) {
-        flashTime = 0.0f;
-        restore(flashing);
-        isColorNormal = true;
-    }
-}
-
-void HitFlash::restore(std::initializer_list<engine::Node*> flashing) const {
-    if (isColorNormal) {
-        return;
-    }
-    for (engine::Node* sprite : flashing) {
-        if (sprite != nullptr) {
-            sprite->setColour(baseColor);
-        }
-    }
-}
-
 void BossFrame::enterTail(const engine::Node* body) {
     flash.reset(body);
     stage = kStageEntering;
+    escortTime = 0.0f;
     Music::playBoss_1_BgMusic();
 }
 
@@ -228,6 +211,11 @@ void BossFrame::updateEscorts(float dt) {
     const auto kind = static_cast<ENEMY_KINDS>(escort.kind);
     layer->addChild(CEnemySprite::createEnemy(kind, escort, WEAPON_AIMED_SHOT), kEscortZOrder);
     CGlobalData::getSingleton()->addAirScore(kind);
+}
+
+void BossFrame::beginTransition(int missionHp, int endlessBase) {
+    stage = stage == kStageFirstFight ? kStageFirstTransition : kStageSecondTransition;
+    hp = stageHp(missionHp, endlessBase);
 }
 
 void BossFrame::beginDying() {

@@ -5,6 +5,7 @@
 #include "battle/battle_angles.h"
 #include "battle/bullet_data.h"
 #include "battle/combat_tags.h"
+#include "battle/hit_flash.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
@@ -24,12 +25,15 @@ class SpriteFrameCache;
 //   createBoss():    new boss; frame.start(boss) (warning sound, window size, frame cache,
 //                    status 2, bossUpdate every frame); tag combat_tag::kBoss; auto-released.
 //   onEnter():       build the sprites (addPart), frame.hp = frame.stageHp(mission, endless),
-//                    place, run the entry ending in bossCallback(), frame.enterTail(body),
-//                    then Node::onEnter(). onExit(): removeAllChildren(true), Node::onExit().
+//                    place, run the entry ending in bossCallback() (riseAndSettle for the
+//                    bosses that rise from below), frame.enterTail(body), then Node::onEnter().
+//                    onExit(): removeAllChildren(true), Node::onExit().
 //   bossUpdate(dt):  the stage's own fire, then frame.updateFlash(dt, {flashing sprites}),
 //                    then frame.updateEscorts(dt).
-//   underAttack(d):  if (frame.takeHit(d, {flashing sprites})) start the next transition, or
-//                    the death: frame.beginDying(), the damaged frames, runEffect().
+//   underAttack(d):  if (frame.takeHit(d, {flashing sprites})) the next transition:
+//                    frame.beginTransition(mission, endless), the damaged frames, the move,
+//                    runEffect(); or the death: frame.beginDying(), the damaged frames,
+//                    runEffect().
 //   isCheck():       boss_frame::isFightStage(frame.stage).
 //   runEffect():     frame.explodePart(...) over the hit part (or explodeOver(...) and
 //                    frame.shrinkIfDying()), ending in effectCallback().
@@ -80,8 +84,11 @@ engine::Rect pictureBoxOf(const engine::Node* part);
 engine::Sprite* addPart(engine::Node* parent, const char* frame, engine::Point position,
                         int zOrder);
 
-// A part's bounding box moved from the boss's own space into the battle layer's, ignoring the
-// boss's scale (every fight stage is at full size); the empty rectangle for no part.
+// A point of the boss's own space in the battle layer's space, ignoring the boss's scale (every
+// fight stage is at full size).
+engine::Point partPointInLayer(const engine::Node* boss, engine::Point local);
+
+// A part's bounding box moved as partPointInLayer moves a point; the empty rectangle for no part.
 engine::Rect partBoxInLayer(const engine::Node* boss, const engine::Node* part);
 
 // The point of the boss's space `local` in the battle layer's space.
@@ -118,6 +125,16 @@ engine::Point fanDirection(int i);
 void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::Point muzzle,
               int zOrder, int count, engine::Point first, float stepDegrees);
 
+// The entry of the bosses that rise from below: a 3 s wait, a 3 s climb across the screen to
+// (0.5 W, 1.2 H - 70) above the top, a 2 s drop to (0.5 W, patrolStart.y) while the boss
+// shrinks to full size over `shrinkSeconds`, a 0.5 s slide to `patrolStart`, then `end`.
+engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
+                                   engine::Point patrolStart, engine::TimedAction* end);
+
+// The 8-way ring of the five-part and the twin-gun boss: speed 300, the first shot straight up,
+// from 0.034 of the boss's height below its centre, drawn above it.
+void fireEightWayRing(engine::Node* boss, int damage);
+
 // An enemy bullet at `position` (battle layer space), added to the boss's parent with `zOrder`;
 // null when the boss has no parent.
 CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
@@ -134,24 +151,6 @@ Boss* createdBoss(Boss* boss) {
 
 }  // namespace boss_frame
 
-// The red hit flash of a boss or a drone: the flashing sprites turn red on a hit and get their
-// own colour back once the flash has lasted more than 0.1 s. A hit during a flash does not
-// lengthen it. Null entries among the flashing sprites count as none.
-struct HitFlash {
-    // The flash is off; `body` lends the colour that ends a flash.
-    void reset(const engine::Node* body);
-    // Turns the sprites red unless a flash is on already; nothing when no sprite is given.
-    void start(std::initializer_list<engine::Node*> flashing);
-    void update(float dt, std::initializer_list<engine::Node*> flashing);
-    // Gives the sprites their colour back before a show; the flash still counts as on until
-    // update ends it.
-    void restore(std::initializer_list<engine::Node*> flashing) const;
-
-    engine::Rgb baseColor;
-    float flashTime = 0.0f;
-    bool isColorNormal = true;
-};
-
 // The fields and steps every sprite boss shares. `boss` is the boss that holds it.
 class BossFrame {
 public:
@@ -165,13 +164,18 @@ public:
         startCommon();
         boss->schedule(&Boss::bossUpdate);
     }
-    // The common end of entering the scene: the body's own colour, no flash, stage 1.
+    // The common end of entering the scene: the body's own colour, no flash, stage 1, and the
+    // escort timer counting from now.
     void enterTail(const engine::Node* body);
 
     // A stage's hit points: the mission value, or in the endless level the endless base grown
     // by 40 % for every endless boss beaten, int((n * 0.4 + 1) * base) in single precision.
     static int stageHp(int missionHp, int endlessBase);
 
+    // The hit that empties a fight before the last: the transition after it, and the next
+    // fight's hit points (stageHp). The caller shows the damage, stops the ended fire and
+    // starts its show.
+    void beginTransition(int missionHp, int endlessBase);
     // The hit that empties the last fight: stage 11, status 7, and every action of the boss
     // itself stops. The caller shows the damage and starts its show.
     void beginDying();

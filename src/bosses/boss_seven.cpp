@@ -64,7 +64,6 @@ void CBossSeven::onEnter() {
     hitPart = nullptr;
     shotTime = 0.0f;
     frame.hp = frame.stageHp(gunHp_, kEndlessGunHp);
-    frame.escortTime = 0.0f;
 
     // Carrier and drones rise from below the bottom edge together and keep their places.
     const Point target{0.5f * W, 0.8f * H - 70};

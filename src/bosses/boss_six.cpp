@@ -70,7 +70,6 @@ void CBossSix::onEnter() {
 
     effectPart = nullptr;
     frame.hp = frame.stageHp(numbers_.stageHp[0], kEndlessHp[0]);
-    frame.escortTime = 0.0f;
     shotTime = 1.0f;
     ringTime = 0.0f;
 
@@ -113,11 +112,9 @@ void CBossSix::rocketUpdate(float dt) {
 
 // An 8-way ring every 2 s.
 void CBossSix::ringUpdate(float dt) {
-    if (!timerFires(ringTime, dt, 2.0f)) {
-        return;
+    if (timerFires(ringTime, dt, 2.0f)) {
+        fireEightWayRing(this, 18);
     }
-    fireRing(this, bulletData(0, 300, {}, 18), 2, position() - Point{0, 0.034f * kBossSize.height},
-             kHighZOrder, 8, {0, 1}, 45.0f);
 }
 
 void CBossSix::bossCallback() {
@@ -189,8 +186,7 @@ void CBossSix::underAttack(int damage) {
         return;
     }
     if (frame.stage == kStageFirstFight) {
-        frame.stage = kStageFirstTransition;
-        frame.hp = frame.stageHp(numbers_.stageHp[1], kEndlessHp[1]);
+        frame.beginTransition(numbers_.stageHp[1], kEndlessHp[1]);
         leftBody04->setDisplayedFrameByName("Boss06_Body04_02.png");
         rightBody04->setDisplayedFrameByName("Boss06_Body04_02.png");
         // The guns fight on through the transition, which happens in place.

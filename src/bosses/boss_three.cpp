@@ -54,18 +54,11 @@ void CBossThree::onEnter() {
 
     hitPart = nullptr;
     frame.hp = frame.stageHp(numbers_.stageHp[0], kEndlessHp[0]);
-    frame.escortTime = 0.0f;
 
     setPosition(0 * W, -h);
     setScale(1.5f);
-    runAction(Sequence::create({
-        Delay::create(3.0f),
-        MoveTo::create(3.0f, {0.5f * W, 1.2f * H - 70}),
-        engine::Spawn::create(
-            {engine::ScaleTo::create(1.0f, 1.0f), MoveTo::create(2.0f, {0.5f * W, H - 70})}),
-        MoveTo::create(0.5f, {0.2f * W, H - 70}),
-        CallBack::method(this, &CBossThree::bossCallback),
-    }));
+    runAction(riseAndSettle(frame.winSize, 1.0f, {0.2f * W, H - 70},
+                            CallBack::method(this, &CBossThree::bossCallback)));
     frame.enterTail(baseSprite);
     shotTime = 1.0f;
     BaseBoss::onEnter();
@@ -154,7 +147,8 @@ void CBossThree::stage2Direction() {
 }
 
 void CBossThree::stage2Fire() {
-    fireBullet(this, sweepShot, sweepShot.type, partCentreInLayer(body02Sprite), kShotZOrder);
+    fireBullet(this, sweepShot, sweepShot.type, partPointInLayer(this, body02Sprite->position()),
+               kShotZOrder);
 }
 
 // One shot of the right part's sweep: eight steps from lower left to lower right.
@@ -162,11 +156,8 @@ void CBossThree::stage3Fire() {
     const BULLET_DATA shot =
         bulletData(2, 150, turnedClockwise(kSweepStart, -90.0f / 7.0f * sweepStep), 12);
     sweepStep = sweepStep + 1 > 7 ? 0 : sweepStep + 1;
-    fireBullet(this, shot, shot.type, partCentreInLayer(body03Sprite), kShotZOrder);
-}
-
-Point CBossThree::partCentreInLayer(const engine::Node* part) const {
-    return position() - Point{kBossSize.width, kBossSize.height} * 0.5f + part->position();
+    fireBullet(this, shot, shot.type, partPointInLayer(this, body03Sprite->position()),
+               kShotZOrder);
 }
 
 void CBossThree::underAttack(int damage) {
@@ -177,8 +168,7 @@ void CBossThree::underAttack(int damage) {
     const float H = frame.winSize.height;
     switch (frame.stage) {
         case kStageFirstFight:
-            frame.stage = kStageFirstTransition;
-            frame.hp = frame.stageHp(numbers_.stageHp[1], kEndlessHp[1]);
+            frame.beginTransition(numbers_.stageHp[1], kEndlessHp[1]);
             body01Sprite->setDisplayedFrameByName("Boss03_Body01_02.png");
             body04Sprite->setDisplayedFrameByName("Boss03_Body04_02.png");
             stopAction(stageAction);
@@ -187,8 +177,7 @@ void CBossThree::underAttack(int damage) {
             runEffect();
             break;
         case kStageSecondFight:
-            frame.stage = kStageSecondTransition;
-            frame.hp = frame.stageHp(numbers_.stageHp[2], kEndlessHp[2]);
+            frame.beginTransition(numbers_.stageHp[2], kEndlessHp[2]);
             body02Sprite->setDisplayedFrameByName("Boss03_Body02_02.png");
             stopAllActions();
             runAction(MoveTo::create(2.0f, {0.25f * W, 0.65f * H - 70}));

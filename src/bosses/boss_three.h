@@ -47,7 +47,6 @@ protected:
 private:
     void fanUpdate(float dt);
     void rocketUpdate(float dt, float dirX);
-    engine::Point partCentreInLayer(const engine::Node* part) const;
 
     const Numbers numbers_;
     BossFrame frame{this};

@@ -56,7 +56,6 @@ void CBossTwo::onEnter() {
     leftBlast = nullptr;
     rightBlast = nullptr;
     frame.hp = numbers_.stageHp;  // the same in the endless level: this boss never grows
-    frame.escortTime = 0.0f;
     shotTime = 0.5f;
     ringTime = 0.0f;
     shotCount = 0;

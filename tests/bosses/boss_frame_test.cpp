@@ -12,17 +12,13 @@
 
 namespace {
 
-class BossFrameTest : public BossFixture {
+class BossFrameTest : public SpriteBossFixture {
 protected:
     CBossThree* enter(int number = 3) {
-        boss_ = addBoss(dynamic_cast<CBossThree*>(createBossByNumber(number)));
+        boss_ = SpriteBossFixture::enter<CBossThree>(number);
         return boss_;
     }
-    int stage() const { return boss_->bossFrame().stage; }
     int hp() const { return boss_->bossFrame().hp; }
-    bool reachStage(int wanted, float seconds = 15.0f) {
-        return advanceUntil(seconds, [&] { return stage() == wanted; });
-    }
     // Every part that shows red.
     int redParts() const {
         int red = 0;

@@ -10,14 +10,11 @@
 
 namespace {
 
-class PropellerBoss : public BossFixture {
+class PropellerBoss : public SpriteBossFixture {
 protected:
     CBossTwo* enter(int number = 2) {
-        boss_ = addBoss(dynamic_cast<CBossTwo*>(createBossByNumber(number)));
+        boss_ = SpriteBossFixture::enter<CBossTwo>(number);
         return boss_;
-    }
-    bool reachStage(int stage, float seconds = 15.0f) {
-        return advanceUntil(seconds, [&] { return boss_->bossFrame().stage == stage; });
     }
 
     // Frames in which a whole ring of 30 left the boss.
@@ -33,15 +30,6 @@ protected:
             }
         }
         return frames;
-    }
-    std::vector<Added> bulletsOfFrame(std::uint64_t frame) const {
-        std::vector<Added> found;
-        for (const Added& b : bullets()) {
-            if (b.frame == frame) {
-                found.push_back(b);
-            }
-        }
-        return found;
     }
     std::vector<engine::Sprite*> blastsShowing() const {
         std::vector<engine::Sprite*> found;
@@ -123,7 +111,7 @@ TEST_F(PropellerBoss, FirstFightFiresAimedPairsInBurstsAndRingsOfThirtyInThrees)
     // 30 bullets from the boss's centre, 12 degrees apart clockwise from straight up.
     ASSERT_TRUE(advanceUntil(4.0f, [&] { return !ringFrames().empty(); }));
     std::vector<Added> ring;
-    for (const Added& b : bulletsOfFrame(ringFrames()[0])) {
+    for (const Added& b : bulletsFrom(ringFrames()[0])) {
         if (b.position == boss_->position()) {
             ring.push_back(b);
         }

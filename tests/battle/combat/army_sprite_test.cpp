@@ -190,4 +190,19 @@ TEST_F(ArmyTest, ExactlyZeroSurvivesAndAKillScoresCountsAndPopsUp) {
     EXPECT_EQ(shownPictures(made.get()), std::vector<std::string>{"NPC_Tank06_04.png"});
 }
 
+TEST_F(ArmyTest, AHitFlashesTheTurretRedForATenthOfASecond) {
+    CArmySprite* made = unit(ARMY_UNIT_6, {240, 400});
+    step();
+    engine::Node* hull = made->children().front();
+    engine::Node* turret = hull->children().front();
+    ASSERT_EQ(picture(turret), "NPC_Tank06_03.png");
+    made->underAttack(1);
+    EXPECT_EQ(turret->colour(), (engine::Rgb{255, 0, 0}));
+    EXPECT_EQ(hull->colour(), (engine::Rgb{255, 255, 255})) << "the hull does not flash";
+    step(5);
+    EXPECT_EQ(turret->colour(), (engine::Rgb{255, 0, 0}));
+    step(2);
+    EXPECT_EQ(turret->colour(), (engine::Rgb{255, 255, 255}));
+}
+
 }  // namespace

@@ -6,48 +6,18 @@
 #include "battle/assess.h"
 #include "battle/bullet.h"
 #include "battle/item_sprite.h"
+#include "battle/recording_parent.h"
 #include "combat_fixture.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
 
-// What was added to the enemies' parent, as it was when added.
-struct Added {
-    engine::RefPtr<engine::Node> node;
-    int zOrder;
-    engine::Point position;
-    std::uint64_t frame;
-};
-
-// The enemies' parent where no battle is needed: a plain node that notes what is added to it.
-class RecordingSky : public engine::Node {
-public:
-    static RecordingSky* create() { return engine::autoReleased(new RecordingSky()); }
-    using engine::Node::addChild;
-    void addChild(engine::Node* child, int zOrder, int tag) override {
-        added.push_back(
-            {child, zOrder, child->position(), engine::Director::shared().frameCount()});
-        engine::Node::addChild(child, zOrder, tag);
-    }
-    template <class T>
-    std::vector<T*> addedOf() const {
-        std::vector<T*> found;
-        for (const Added& entry : added) {
-            if (auto* typed = dynamic_cast<T*>(entry.node.get())) {
-                found.push_back(typed);
-            }
-        }
-        return found;
-    }
-    std::vector<Added> added;
-};
-
-// Enemies in a recording sky over a marker of the player's plane (a node tagged 20000) at
+// Enemies in a recording parent over a marker of the player's plane (a node tagged 20000) at
 // (240, 100), which is all their aim needs.
 class EnemyTest : public CombatTest {
 protected:
     void SetUp() override {
         CombatTest::SetUp();
-        sky_ = RecordingSky::create();
+        sky_ = RecordingParent::create();
         scene_->addChild(sky_.get());
         aim_ = engine::Node::create();
         aim_->setPosition({240, 100});
@@ -88,6 +58,6 @@ protected:
     // time 0).
     void stepActionTo(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
 
-    engine::RefPtr<RecordingSky> sky_;
+    engine::RefPtr<RecordingParent> sky_;
     engine::Node* aim_ = nullptr;
 };

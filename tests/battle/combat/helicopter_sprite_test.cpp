@@ -137,6 +137,18 @@ TEST_F(HelicopterTest, ExactlyZeroSurvivesAndAKillShowsTheHelicoptersPopUps) {
     EXPECT_EQ(made->parent(), nullptr);
 }
 
+TEST_F(HelicopterTest, AHitFlashesTheBodyRedForATenthOfASecond) {
+    CHelicopterSprite* made = heli(ENEMY_HELICOPTER_1, {240, 700});
+    stepActionTo(1.0f);
+    engine::Node* body = made->children().front();
+    made->underAttack(1);
+    EXPECT_EQ(body->colour(), (engine::Rgb{255, 0, 0}));
+    step(5);
+    EXPECT_EQ(body->colour(), (engine::Rgb{255, 0, 0}));
+    step(2);
+    EXPECT_EQ(body->colour(), (engine::Rgb{255, 255, 255}));
+}
+
 TEST_F(HelicopterTest, WithoutItsPictureItIsNotSentAndSaysSo) {
     engine::SpriteFrameCache::shared().removeFrameByName("NPC_Plane07.png");
     engine::testing::LogCapture log;

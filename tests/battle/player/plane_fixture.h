@@ -7,6 +7,7 @@
 
 #include "battle/combat_tags.h"
 #include "battle/player_sprite.h"
+#include "battle/recording_parent.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
@@ -16,35 +17,6 @@
 #include "support/battle_fixture.h"
 
 namespace plane_test {
-
-// What a node added to the battle looked like at the moment it was added. The record holds the
-// node, so that a bullet that has left the battle can still be asked about.
-struct Added {
-    engine::RefPtr<engine::Node> node;
-    int tag;
-    int zOrder;
-    engine::Point position;
-    engine::Size size;
-    std::uint64_t frame;
-};
-
-// The plane's parent in these tests: a plain node that keeps a record of everything added to it
-// (bullets, dropped items), in the order it came.
-class RecordingBattle : public engine::Node {
-public:
-    static RecordingBattle* create() {
-        auto* battle = new RecordingBattle();
-        battle->autoRelease();
-        return battle;
-    }
-    using engine::Node::addChild;
-    void addChild(engine::Node* child, int zOrder, int tag) override {
-        added.push_back({child, child->tag(), zOrder, child->position(), child->contentSize(),
-                         engine::Director::shared().frameCount()});
-        engine::Node::addChild(child, zOrder, tag);
-    }
-    std::vector<Added> added;
-};
 
 // Hit points, from the fraction the HUD reads.
 inline int hitPoints(const CPlayerSprite* plane, int maximum = 60) {
@@ -66,7 +38,7 @@ protected:
         data_->setIsWingman(false);
 
         scene_ = engine::Scene::create();
-        battle_ = RecordingBattle::create();
+        battle_ = RecordingParent::create();
         scene_->addChild(battle_.get());
         runScene(scene_);
     }
@@ -136,7 +108,7 @@ protected:
 
     CGlobalData* data_ = nullptr;
     engine::Scene* scene_ = nullptr;
-    engine::RefPtr<RecordingBattle> battle_;
+    engine::RefPtr<RecordingParent> battle_;
 };
 
 }  // namespace plane_test

@@ -175,7 +175,7 @@ TEST(PlayerVolleys, KindFourSweepsMirroredStreams) {
 using PlayerWeapons = PlaneTest;
 
 // The frames in which volleys leave, counted from 1 for the first frame of flight.
-std::vector<int> volleyFrames(RecordingBattle& battle, int frames, float dt) {
+std::vector<int> volleyFrames(RecordingParent& battle, int frames, float dt) {
     std::vector<int> found;
     for (int frame = 1; frame <= frames; ++frame) {
         const size_t before = battle.added.size();
