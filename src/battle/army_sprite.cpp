@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "battle/battle_angles.h"
-#include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/frame_series.h"
@@ -188,19 +187,14 @@ void CArmySprite::aimTurret() {
 
 void CArmySprite::fireBullet(float dt) {
     fireTimer_ += dt;
-    BULLET_DATA record;
-    record.dir = enemy_common::aimAtPlane(parent(), position());
-    CBullet* shot = nullptr;
+    const engine::Point aim = enemy_common::aimAtPlane(parent(), position());
     if (data_.kind == ARMY_UNIT_2) {
         if (!(fireTimer_ > kRocketGap)) {
             return;
         }
-        record.type = 5;
-        record.speed = 200.0f;
-        record.damage = 2 * data_.attack;
-        shot = CBullet::createBullet(combat_tag::kEnemyBullet, record, 5);
-        shot->setPosition(position());
         fireTimer_ = 0.0f;
+        enemy_common::fireBullet(this, bulletData(5, 200.0f, aim, 2 * data_.attack), 5, position(),
+                                 enemy_common::kBulletZOrder);
     } else {
         if (!(fireTimer_ > kShotGap)) {
             return;
@@ -211,14 +205,11 @@ void CArmySprite::fireBullet(float dt) {
         }
         fireTimer_ = 0.0f;
         ++burstCount_;
-        record.type = 2;
-        record.speed = 300.0f;
-        record.damage = data_.attack;
-        shot = CBullet::createBullet(combat_tag::kEnemyBullet, record, 2);
-        shot->setPosition(position() +
-                          battle_angles::turnedClockwise(kMuzzle, turret_->rotation()));
+        enemy_common::fireBullet(
+            this, bulletData(2, 300.0f, aim, data_.attack), 2,
+            position() + battle_angles::turnedClockwise(kMuzzle, turret_->rotation()),
+            enemy_common::kBulletZOrder);
     }
-    parent()->addChild(shot, enemy_common::kBulletZOrder);
 }
 
 void CArmySprite::underAttack(int damage) {

@@ -15,3 +15,13 @@ struct BULLET_DATA {
     float sway = 0.0f;   // sine amplitude (types 10 and 11) or sideways drift (types 12 and 13)
     int spare = 0;       // read by nothing
 };
+
+// A record of the four fields that every shooter sets.
+inline BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage) {
+    BULLET_DATA data;
+    data.type = type;
+    data.speed = speed;
+    data.dir = dir;
+    data.damage = damage;
+    return data;
+}

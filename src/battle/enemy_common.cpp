@@ -1,6 +1,7 @@
 #include "battle/enemy_common.h"
 
 #include "battle/assess.h"
+#include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/frame_series.h"
 #include "battle/item_sprite.h"
@@ -27,6 +28,18 @@ engine::Node* planeIn(const engine::Node* parent) {
 engine::Point aimAtPlane(const engine::Node* parent, engine::Point from) {
     const engine::Node* plane = planeIn(parent);
     return plane ? (plane->position() - from).normalized() : engine::Point{0.0f, -1.0f};
+}
+
+CBullet* fireBullet(const engine::Node* shooter, const BULLET_DATA& data, BULLET_KINDS kind,
+                    engine::Point at, int zOrder) {
+    engine::Node* parent = shooter->parent();
+    if (!parent) {
+        return nullptr;
+    }
+    CBullet* bullet = CBullet::createBullet(combat_tag::kEnemyBullet, data, kind);
+    bullet->setPosition(at);
+    parent->addChild(bullet, zOrder);
+    return bullet;
 }
 
 void showKillPopUps(engine::Node* parent, engine::Point at, int secondKind, float secondRise) {

@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "battle/bullet_data.h"
 #include "engine/math/geometry.h"
+
+class CBullet;
 
 namespace engine {
 class Node;
@@ -25,6 +28,11 @@ engine::Node* planeIn(const engine::Node* parent);
 // The unit vector from `from` to the player's plane in `parent`; straight down when there is
 // no plane to aim at.
 engine::Point aimAtPlane(const engine::Node* parent, engine::Point from);
+
+// An enemy bullet of `data` with picture `kind` at `at` (in the parent's space), added to
+// `shooter`'s parent with `zOrder`; null when the shooter has no parent.
+CBullet* fireBullet(const engine::Node* shooter, const BULLET_DATA& data, BULLET_KINDS kind,
+                    engine::Point at, int zOrder);
 
 // The first pop-up of a kill (kind 0 or 1 at random) at `at`, then `secondKind` at
 // `at` + (0, `secondRise`); both added to `parent` with z-order 58.

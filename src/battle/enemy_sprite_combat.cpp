@@ -1,8 +1,6 @@
 // An enemy plane in flight: its frame, its weapon, ramming the player's plane, taking hits and
 // dying.
 
-#include "battle/bullet.h"
-#include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/enemy_sprite.h"
 #include "battle/game_layer.h"
@@ -78,14 +76,8 @@ void CEnemySprite::fireBullet(float dt) {
 }
 
 void CEnemySprite::fireAt(float speed, engine::Point dir, BULLET_KINDS kind) {
-    BULLET_DATA record;
-    record.type = 2;
-    record.speed = speed;
-    record.dir = dir;
-    record.damage = data_.attack + 2 * (levelId_ - 1);
-    CBullet* bullet = CBullet::createBullet(combat_tag::kEnemyBullet, record, kind);
-    bullet->setPosition(muzzle());
-    parent()->addChild(bullet, enemy_common::kBulletZOrder);
+    enemy_common::fireBullet(this, bulletData(2, speed, dir, data_.attack + 2 * (levelId_ - 1)),
+                             kind, muzzle(), enemy_common::kBulletZOrder);
 }
 
 void CEnemySprite::layMine() {

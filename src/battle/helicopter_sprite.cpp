@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "battle/battle_angles.h"
-#include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/player_sprite.h"
@@ -152,32 +151,18 @@ void CHelicopterSprite::nextAction() {
 }
 
 void CHelicopterSprite::fireBullet() {
-    engine::Node* parentNode = parent();
-    if (!parentNode) {
-        return;
-    }
     if (data_.kind == ENEMY_HELICOPTER_1) {
-        volley_.type = 2;
-        volley_.speed = 300.0f;
-        volley_.damage = data_.attack;
-        volley_.dir = battle_angles::turnedClockwise({0.0f, -1.0f}, rotation());
+        BULLET_DATA shot = bulletData(
+            2, 300.0f, battle_angles::turnedClockwise({0.0f, -1.0f}, rotation()), data_.attack);
         // Along the nose, then 25 degrees to either side of it.
         for (float turn : {0.0f, -kSpreadDegrees, 2.0f * kSpreadDegrees}) {
-            volley_.dir = battle_angles::turnedClockwise(volley_.dir, turn);
-            CBullet* shot = CBullet::createBullet(combat_tag::kEnemyBullet, volley_, 3);
-            shot->setPosition(position());
-            parentNode->addChild(shot, enemy_common::kBulletZOrder);
+            shot.dir = battle_angles::turnedClockwise(shot.dir, turn);
+            enemy_common::fireBullet(this, shot, 3, position(), enemy_common::kBulletZOrder);
         }
         return;
     }
-    BULLET_DATA rocket;
-    rocket.type = 5;
-    rocket.speed = 200.0f;
-    rocket.dir = {-1.0f, 0.0f};
-    rocket.damage = 2 * data_.attack;
-    CBullet* shot = CBullet::createBullet(combat_tag::kEnemyBullet, rocket, 5);
-    shot->setPosition(position());
-    parentNode->addChild(shot, enemy_common::kBulletZOrder);
+    enemy_common::fireBullet(this, bulletData(5, 200.0f, {-1.0f, 0.0f}, 2 * data_.attack), 5,
+                             position(), enemy_common::kBulletZOrder);
 }
 
 void CHelicopterSprite::enemyUpdate(float dt) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/bullet_data.h"
 #include "battle/enemy_shadow.h"
 #include "battle/entity.h"
 #include "battle/hit_flash.h"
@@ -57,6 +56,5 @@ private:
     float volleyGap_ = 0.25f;
     FLY_DATA spawn_;
     int attackCount_ = 0;  // attacks begun
-    BULLET_DATA volley_;   // kind 4's spread, kept from shot to shot
     HitFlash flash_;       // on the body
 };

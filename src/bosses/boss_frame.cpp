@@ -103,15 +103,6 @@ engine::Point playerPosition(const engine::Node* boss, engine::Point fallback) {
     return player ? player->position() : fallback;
 }
 
-BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage) {
-    BULLET_DATA data;
-    data.type = type;
-    data.speed = speed;
-    data.dir = dir;
-    data.damage = damage;
-    return data;
-}
-
 engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
                                    engine::Point patrolStart, engine::TimedAction* end) {
     const float W = winSize.width;
@@ -124,18 +115,6 @@ engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
         engine::MoveTo::create(0.5f, patrolStart),
         end,
     });
-}
-
-CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
-                    engine::Point position, int zOrder) {
-    engine::Node* layer = boss->parent();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    CBullet* bullet = CBullet::createBullet(combat_tag::kEnemyBullet, data, kind);
-    bullet->setPosition(position);
-    layer->addChild(bullet, zOrder);
-    return bullet;
 }
 
 engine::Point fanDirection(int i) {

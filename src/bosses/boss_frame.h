@@ -5,6 +5,7 @@
 #include "battle/battle_angles.h"
 #include "battle/bullet_data.h"
 #include "battle/combat_tags.h"
+#include "battle/enemy_common.h"
 #include "battle/hit_flash.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
@@ -104,7 +105,7 @@ engine::Point playerPosition(const engine::Node* boss, engine::Point fallback = 
 // as the battle turns its own.
 using battle_angles::turnedClockwise;
 
-BULLET_DATA bulletData(int type, float speed, engine::Point dir, int damage);
+using ::bulletData;
 
 // A stage's fire timer: adds `dt` and, once the timer is past `seconds`, starts it again and
 // says so (an interval always takes at least one frame more than its value).
@@ -135,10 +136,9 @@ engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
 // from 0.034 of the boss's height below its centre, drawn above it.
 void fireEightWayRing(engine::Node* boss, int damage);
 
-// An enemy bullet at `position` (battle layer space), added to the boss's parent with `zOrder`;
-// null when the boss has no parent.
-CBullet* fireBullet(engine::Node* boss, const BULLET_DATA& data, BULLET_KINDS kind,
-                    engine::Point position, int zOrder);
+// An enemy bullet at a point of the battle layer, added to the boss's parent; null when the
+// boss has no parent.
+using enemy_common::fireBullet;
 
 // The factory's common part: runs the new boss's createSprite, tags it as a boss and hands it
 // back auto-released (a boss class befriends it when createSprite is not public).
