@@ -11,7 +11,6 @@
 namespace legacy_parts {
 namespace {
 
-constexpr engine::Rgb kDarkened{51, 51, 51};
 constexpr float kCornerInset = 0.6f;  // of a corner button's size
 
 }  // namespace

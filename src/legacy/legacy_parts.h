@@ -31,6 +31,9 @@ enum class Corner { kBottomLeft, kBottomRight };
 engine::SpriteMenuItem* cornerButton(const std::string& frame, engine::MenuHandler handler,
                                      Corner corner);
 
+// The shade that darkens "MainBG.png" behind the older lists and pages.
+inline constexpr engine::Rgb kDarkened{51, 51, 51};
+
 // The darkened "MainBG.png" filling the window, behind a list screen.
 engine::Sprite* darkBackground(engine::Size winSize);
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr float kCarouselHeight = -0.4f;  // of the window height, from its centre
 constexpr float kArrowNudge = 6.0f;
 constexpr float kTitleHeight = 0.742f;
 constexpr int kShownLevelScores = 8;

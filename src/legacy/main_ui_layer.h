@@ -64,6 +64,9 @@ public:
     const std::vector<engine::MenuItem*>& carouselItems() const { return mainItems; }
 
 private:
+    // The carousel's row, in window heights from the window's centre.
+    static constexpr float kCarouselHeight = -0.4f;
+
     void buildCarousel(engine::Menu* carousel);
     void buildPages();
     void buildOptions();

@@ -4,6 +4,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/slider.h"
 #include "frontend/music.h"
+#include "legacy/legacy_parts.h"
 #include "legacy/main_ui_layer.h"
 #include "legacy/select_scene.h"
 #include "state/global_data.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr const char* kActivityClass = "com/brundo/kelbrinu/QuellinBrightOrchard";
-constexpr engine::Rgb kPageShade{51, 51, 51};
 constexpr float kPreviewScale = 0.6f;
 constexpr float kPreviewDrop = 0.15f;  // of the centre button's height
 constexpr unsigned char kPreviewOpacity = 150;
@@ -24,7 +24,7 @@ void CMainUILayer::callJava(const char* method) {
 
 // Only the centre button can be tapped; its neighbours are smaller, dimmed and lower.
 void CMainUILayer::setMainMenuItem() {
-    const float row = -0.4f * winSize.height;
+    const float row = kCarouselHeight * winSize.height;
     for (engine::MenuItem* item : mainItems) {
         item->setVisible(false);
         item->setScale(1.0f);
@@ -86,7 +86,7 @@ void CMainUILayer::toMainCallback(engine::Node* sender) {
             toPopExitDialog();
             return;
     }
-    background->setColour(kPageShade);
+    background->setColour(legacy_parts::kDarkened);
     for (engine::MenuItem* item : mainItems) {
         item->setVisible(false);
     }
