@@ -1,12 +1,13 @@
 #include "bosses/boss_frame.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/enemy_sprite.h"
+#include "battle/frame_series.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/frame_animation.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -33,18 +34,9 @@ constexpr int kRingZOrder = 35;
 }  // namespace
 
 engine::Animate* explosionAnimate(const char* prefix) {
-    std::vector<engine::SpriteFramePtr> frames;
-    char name[64];
-    for (int number = 1; number <= kMostExplosionFrames; ++number) {
-        std::snprintf(name, sizeof name, "%s_%02d.png", prefix, number);
-        engine::SpriteFramePtr frame = engine::SpriteFrameCache::shared().frameByName(name);
-        if (!frame) {
-            break;
-        }
-        frames.push_back(std::move(frame));
-    }
-    return engine::Animate::create(
-        engine::Animation::create(std::move(frames), kExplosionFrameDelay, true));
+    const std::string format = std::string(prefix) + "_%02d.png";
+    return engine::Animate::create(frame_series::animation(format.c_str(), 1, kMostExplosionFrames,
+                                                           kExplosionFrameDelay, true));
 }
 
 engine::TimedAction* explosionShow(engine::Rect area, int plays, engine::TimedAction* end) {
