@@ -9,11 +9,11 @@
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
+#include "state/content_tables.h"
 #include "state/global_data.h"
 
 namespace {
 
-constexpr int kEndlessLevel = 16;
 constexpr float kShieldReach = 64.0f;
 constexpr float kExplosionFrameSeconds = 0.066f;
 
@@ -54,7 +54,7 @@ void CBullet::hitTargets() {
                 break;
             }
             case combat_tag::kBoss: {
-                const int bossLevel = levelId_ == kEndlessLevel
+                const int bossLevel = levelId_ == content_tables::kEndlessLevelId
                                           ? CGlobalData::getSingleton()->getEndlessBossID()
                                           : levelId_;
                 auto* boss = static_cast<BaseBoss*>(entry.get());

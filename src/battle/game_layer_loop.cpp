@@ -11,6 +11,7 @@
 #include "engine/sprites/labels.h"
 #include "engine/sprites/progress_timer.h"
 #include "engine/sprites/sprite.h"
+#include "state/content_tables.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"
 
@@ -18,7 +19,6 @@ using namespace battle_layout;
 
 namespace {
 
-constexpr int kEndlessLevelId = 16;
 constexpr int kFirstEndlessBoss = 2;
 constexpr int kEndlessBossChoices = 6;   // bosses 2 to 7
 constexpr float kAirportClearance = 75;  // the approach ends this far below the top edge
@@ -75,7 +75,7 @@ void CGameLayer::bossCheck() {
         return;
     }
     int number = levelData.levelId;
-    if (levelData.levelId == kEndlessLevelId) {
+    if (levelData.levelId == content_tables::kEndlessLevelId) {
         number = static_cast<int>(randomUnit() * kEndlessBossChoices) + kFirstEndlessBoss;
         CGlobalData::getSingleton()->setEndlessBossID(number);
     }

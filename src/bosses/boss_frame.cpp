@@ -14,6 +14,7 @@
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
 #include "frontend/music.h"
+#include "state/content_tables.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"
 
@@ -147,7 +148,7 @@ void BossFrame::enterTail(const engine::Node* body) {
 
 int BossFrame::stageHp(int missionHp, int endlessBase) {
     CGlobalData* data = CGlobalData::getSingleton();
-    if (data->getCurLevelData().levelId != kEndlessLevelId) {
+    if (data->getCurLevelData().levelId != content_tables::kEndlessLevelId) {
         return missionHp;
     }
     const float growth = static_cast<float>(data->getEndlessNum()) * 0.4f + 1.0f;

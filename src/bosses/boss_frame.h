@@ -60,7 +60,6 @@ constexpr int kStageDying = 11;
 
 constexpr int kBossZOrder = 34;
 constexpr int kEscortZOrder = 31;
-constexpr int kEndlessLevelId = 16;
 
 inline bool isFightStage(int stage) {
     return stage == kStageFirstFight || stage == kStageSecondFight || stage == kStageThirdFight;
