@@ -5,15 +5,20 @@
 // and cannot be hurt (so it fires all it can, homing rockets included, for the whole fight):
 // the two seconds with the most targets, enemy bullets and player bullets together. Each
 // measurement then replays the same seeded battle to that moment.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "battle_session.h"
+#include "bench_screen.h"
 #include "engine/render/screen.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/scene_renderer.h"
@@ -27,35 +32,54 @@ constexpr long kLongestPlay = 150 * 60;  // past the boss time of every mission
 
 struct Busiest {
     long firstFrame = 0;
-    double objects = 0;  // on average over the window
+    double drawingMs = 0;     // the window's mean frame, logic and drawing, in thread CPU time
+    double worstFrameMs = 0;  // the level's costliest frame, the same way
 };
 
-// Plays the level once and finds the window with the most moving objects.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Plays the level once, drawing every frame headless, and finds the window that costs the
+// most to play and draw: what a frame costs follows the pixels its pictures cover (clouds,
+// explosions) far more than how many objects move. Thread CPU time, so that other processes
+// on the machine do not pick the window.
 Busiest findBusiest() {
     Busiest best;
+    std::unique_ptr<engine::Screen> screen = engine::Screen::open({.headless = true});
+    if (!screen) {
+        return best;
+    }
+    engine::SceneRenderer renderer(*screen);
     bench::BattleSession session(kBusiestLevel, kSeed);
     session.start();
-    std::deque<int> window;
-    long sum = 0;
+    engine::Director::shared().setFrameRenderer(&renderer);
+    std::deque<double> window;
+    double sum = 0;
     while (session.frame() < kLongestPlay && session.layer()) {
+        const double before = threadCpuMs();
         session.playFrame();
-        window.push_back(session.movingObjects());
+        window.push_back(threadCpuMs() - before);
+        best.worstFrameMs = std::max(best.worstFrameMs, window.back());
         sum += window.back();
         if (window.size() > kWindowFrames) {
             sum -= window.front();
             window.pop_front();
         }
-        const double mean = static_cast<double>(sum) / kWindowFrames;
-        if (window.size() == kWindowFrames && mean > best.objects) {
-            best.objects = mean;
+        const double mean = sum / kWindowFrames;
+        if (window.size() == kWindowFrames && mean > best.drawingMs) {
+            best.drawingMs = mean;
             best.firstFrame = session.frame() - kWindowFrames;
         }
     }
+    engine::Director::shared().setFrameRenderer(nullptr);
     return best;
 }
 
-// Found once, in a process of its own: this one keeps none of the pictures and nodes of that
-// play, so that the memory measured below starts from a process that has loaded nothing.
+// Found once, in a process of its own: this one keeps none of the pictures, uploads and nodes
+// of that play, so that the memory measured below starts from a process that has loaded nothing.
 const Busiest& busiest() {
     static const Busiest found = [] {
         Busiest best;
@@ -107,6 +131,9 @@ void measureWindow(benchmark::State& state, bench::BattleSession& session) {
     }
     state.counters["objects"] = objects / static_cast<double>(state.iterations());
     state.counters["level_second"] = static_cast<double>(busiest().firstFrame) / 60.0;
+    // What the search measured: the window's mean and the level's worst frame, drawn headless.
+    state.counters["search_window_ms"] = busiest().drawingMs;
+    state.counters["level_worst_frame_ms"] = busiest().worstFrameMs;
 }
 
 // First, while this process has loaded nothing: a whole headless battle, drawn (every frame
@@ -160,5 +187,31 @@ void BusiestFrameDrawn(benchmark::State& state) {
     engine::Director::shared().setFrameRenderer(nullptr);
 }
 BENCHMARK(BusiestFrameDrawn)->Iterations(kWindowFrames)->Unit(benchmark::kMillisecond);
+
+// The same frames in a window drawn by SDL's software renderer, shown straight through the
+// display's framebuffer (no GL): 480 x 800, and the launcher's default size (argument 0).
+void BusiestFrameInSoftwareWindow(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    std::string whyNot;
+    std::unique_ptr<engine::Screen> screen =
+        bench::openSoftwareWindow(width, width * 800 / 480, &whyNot);
+    if (!screen) {
+        state.SkipWithError(whyNot.c_str());
+        return;
+    }
+    engine::SceneRenderer renderer(*screen);
+    auto session = atTheBusiestMoment(&renderer, 30);
+    measureWindow(state, *session);
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(screen->window(), &pixelWidth, &pixelHeight);
+    state.counters["window_width"] = pixelWidth;
+    state.counters["window_height"] = pixelHeight;
+    engine::Director::shared().setFrameRenderer(nullptr);
+}
+BENCHMARK(BusiestFrameInSoftwareWindow)
+    ->Arg(480)
+    ->Arg(0)
+    ->Iterations(kWindowFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -202,6 +202,20 @@ std::optional<BitmapFont> BitmapFont::parse(const std::string& text, std::string
     return std::move(reading.font);
 }
 
+std::optional<std::string> BitmapFont::setPage(TexturePtr page) {
+    const float width = static_cast<float>(page->width());
+    const float height = static_cast<float>(page->height());
+    for (const auto& [code, glyph] : glyphs_) {
+        if (glyph.x < 0 || glyph.y < 0 || glyph.width > width - glyph.x ||
+            glyph.height > height - glyph.y) {
+            return "glyph " + std::to_string(code) + " lies outside its " +
+                   std::to_string(page->width()) + " x " + std::to_string(page->height()) + " page";
+        }
+    }
+    page_ = std::move(page);
+    return std::nullopt;
+}
+
 const BitmapGlyph* BitmapFont::glyph(int code) const {
     auto found = glyphs_.find(code);
     return found == glyphs_.end() ? nullptr : &found->second;
@@ -246,7 +260,9 @@ BitmapFontPtr BitmapFontCache::load(const std::string& path) {
     if (!page) {
         return fail("its page " + font->pageFile() + " cannot be read");
     }
-    font->setPage(std::move(page));
+    if (std::optional<std::string> outside = font->setPage(std::move(page))) {
+        return fail(*outside);
+    }
     auto shared = std::make_shared<const BitmapFont>(std::move(*font));
     fonts_[path] = shared;
     return shared;
@@ -265,7 +281,10 @@ BitmapFontPtr BitmapFontCache::add(const std::string& path, const std::string& d
                     font ? "no page picture" : error.c_str());
         return nullptr;
     }
-    font->setPage(std::move(page));
+    if (std::optional<std::string> outside = font->setPage(std::move(page))) {
+        ENGINE_LOGW("font", "bitmap font %s: %s", path.c_str(), outside->c_str());
+        return nullptr;
+    }
     failed_.erase(path);
     auto shared = std::make_shared<const BitmapFont>(std::move(*font));
     fonts_[path] = shared;

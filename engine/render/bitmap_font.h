@@ -31,7 +31,10 @@ public:
     float kerning(int first, int second) const;
 
     const TexturePtr& page() const { return page_; }
-    void setPage(TexturePtr page) { page_ = std::move(page); }
+    // Takes the page picture when every glyph lies inside it; otherwise keeps none and says
+    // which glyph does not (a glyph past its page would hand the renderer a rectangle outside
+    // the picture, of any size).
+    std::optional<std::string> setPage(TexturePtr page);
 
 private:
     struct Reading;

@@ -1,11 +1,9 @@
 #include "engine/render/frame_image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 
 #include "engine/platform/log.h"
+#include "engine/render/png_file.h"
 
 namespace engine {
 
@@ -23,20 +21,13 @@ bool FrameImage::savePng(const std::string& path) const {
         ENGINE_LOGW("screenshot", "no frame has been drawn; %s not written", path.c_str());
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width, height,
-                                           32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        ENGINE_LOGW("screenshot", "cannot prepare %s: %s", path.c_str(), SDL_GetError());
-        return false;
-    }
     // Write beside the target and rename, so a failed write never leaves half a file.
     std::string temporary = path + ".part";
-    bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    std::string error;
+    bool written = writePngFile(temporary, argb.data(), width, height, &error);
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ENGINE_LOGW("screenshot", "cannot write %s: %s", path.c_str(),
-                    written ? "rename failed" : IMG_GetError());
+                    written ? "rename failed" : error.c_str());
         std::remove(temporary.c_str());
         return false;
     }

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -30,7 +33,94 @@ private:
     bool open_ = false;
 };
 
+// libpng's writer with its file; libpng reports failure by a long jump back into write().
+class PngWriter {
+public:
+    explicit PngWriter(const std::string& fullPath) : file_(std::fopen(fullPath.c_str(), "wb")) {
+        if (file_) {
+            png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+            info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        }
+    }
+    ~PngWriter() {
+        if (png_) {
+            png_destroy_write_struct(&png_, info_ ? &info_ : nullptr);
+        }
+        if (file_) {
+            std::fclose(file_);
+        }
+    }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    std::string write(const std::uint32_t* argb, int width, int height) {
+        if (!file_) {
+            return std::strerror(errno);
+        }
+        if (!info_) {
+            return "out of memory";
+        }
+        std::vector<png_byte> row(static_cast<size_t>(width) * 4);
+        if (setjmp(png_jmpbuf(png_))) {
+            return message_;
+        }
+        png_init_io(png_, file_);
+        png_set_IHDR(png_, info_, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // zlib's fastest level over unfiltered rows: a third of the default's time here, and
+        // the pixels stay exact.
+        png_set_compression_level(png_, 1);
+        png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_write_info(png_, info_);
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* from = argb + static_cast<size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = from[x];
+                png_byte* to = &row[static_cast<size_t>(x) * 4];
+                to[0] = static_cast<png_byte>(pixel >> 16);
+                to[1] = static_cast<png_byte>(pixel >> 8);
+                to[2] = static_cast<png_byte>(pixel);
+                to[3] = static_cast<png_byte>(pixel >> 24);
+            }
+            png_write_row(png_, row.data());
+        }
+        png_write_end(png_, nullptr);
+        if (std::fflush(file_) != 0 || std::ferror(file_)) {
+            return std::strerror(errno);
+        }
+        return {};
+    }
+
+private:
+    static void onError(png_structp png, png_const_charp message) {
+        auto* writer = static_cast<PngWriter*>(png_get_error_ptr(png));
+        writer->message_ = message ? message : "cannot write PNG";
+        png_longjmp(png, 1);
+    }
+    static void onWarning(png_structp, png_const_charp) {}
+
+    std::FILE* file_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    std::string message_;
+};
+
 }  // namespace
+
+bool writePngFile(const std::string& fullPath, const std::uint32_t* argb, int width, int height,
+                  std::string* error) {
+    if (width <= 0 || height <= 0 || width > 0x7fff || height > 0x7fff) {
+        if (error) {
+            *error = "no picture of " + std::to_string(width) + " x " + std::to_string(height);
+        }
+        return false;
+    }
+    std::string failure = PngWriter(fullPath).write(argb, width, height);
+    if (!failure.empty() && error) {
+        *error = failure;
+    }
+    return failure.empty();
+}
 
 bool isPngFile(const std::string& fullPath) {
     std::FILE* file = std::fopen(fullPath.c_str(), "rb");

@@ -3,6 +3,7 @@
 // PNG files read with libpng straight into memory of their own (see PictureMemory), for the
 // engine's texture code. Safe on any thread.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,5 +23,12 @@ std::optional<PixelSize> pngFileSize(const std::string& fullPath);
 // The picture as 32-bit pixels with straight alpha, in byte order B, G, R, A, on memory of its
 // own. Nothing decoded, with the reason in `error`, when the file cannot be read or decoded.
 DecodedPicture decodePngFile(const std::string& fullPath, std::string* error);
+
+// Writes 0xAARRGGBB pixels (rows from the top, `width` each) as an 8-bit RGBA PNG file,
+// lossless but with the fastest compression: a screenshot is written often and read rarely.
+// False, with the reason in `error`, when the file cannot be written (it may then be partly
+// there).
+bool writePngFile(const std::string& fullPath, const std::uint32_t* argb, int width, int height,
+                  std::string* error);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/sdl_drawing.h"
 
@@ -53,6 +54,9 @@ std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDev
 
 RenderDevice::RenderDevice(std::unique_ptr<Output> output, Path path)
     : output_(std::move(output)), path_(path) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(output_->renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -73,6 +77,9 @@ void RenderDevice::beginFrame(Rgba clearColour) {
     stats_ = {};
     clips_.clear();
     SDL_RenderSetClipRect(output_->renderer, nullptr);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(output_->renderer, &viewport);  // unclipped: the whole output
+    outputBox_ = PixelBox{0, 0, viewport.w, viewport.h};
     SDL_SetRenderDrawBlendMode(output_->renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(output_->renderer, clearColour.r, clearColour.g, clearColour.b,
                            clearColour.a);
@@ -106,6 +113,16 @@ void RenderDevice::drawQuad(const Texture& texture, const Quad& quad, Rgba colou
         return;
     }
     ++stats_.quads;
+    if (clipToOutput_) {
+        float pixelX[4], pixelY[4];
+        for (int corner = 0; corner < 4; ++corner) {
+            pixelX[corner] = fit_.toPixelX(quad.x[corner]);
+            pixelY[corner] = fit_.toPixelY(quad.y[corner]);
+        }
+        if (!mayLand(pixelX, pixelY, 4)) {
+            return;
+        }
+    }
     if (path_ == Path::Copies && copyRectangle(texture, quad, colour)) {
         return;
     }
@@ -170,6 +187,20 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
     // Upright on screen the picture's up side points to smaller y; the other way it is mirrored.
     bool mirrored = along.x * up.y - along.y * up.x > 0;
     if (!mirrored && std::fabs(angle) < 1e-4) {
+        // SDL's software renderer truncates the target to whole pixels; where that leaves the
+        // picture unstretched it is a plain blit, and the part on the output is all it needs.
+        PixelBox from{source.x, source.y, source.w, source.h};
+        PixelBox to{static_cast<int>(target.x), static_cast<int>(target.y),
+                    static_cast<int>(target.w), static_cast<int>(target.h)};
+        if (clipToOutput_ && software_ && to.width == from.width && to.height == from.height) {
+            if (cutToVisible(from, to)) {
+                const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
+                const SDL_Rect cutTarget{to.x, to.y, to.width, to.height};
+                SDL_RenderCopy(output_->renderer, upload, &cutSource, &cutTarget);
+                ++stats_.rendererCalls;
+            }
+            return true;
+        }
         SDL_RenderCopyF(output_->renderer, upload, &source, &target);
     } else {
         SDL_RenderCopyExF(output_->renderer, upload, &source, &target, angle, nullptr,
@@ -184,6 +215,16 @@ void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
         return;
     }
     ++stats_.quads;
+    if (clipToOutput_) {
+        float pixelX[4], pixelY[4];
+        for (int corner = 0; corner < 4; ++corner) {
+            pixelX[corner] = fit_.toPixelX(x[corner]);
+            pixelY[corner] = fit_.toPixelY(y[corner]);
+        }
+        if (!mayLand(pixelX, pixelY, 4)) {
+            return;
+        }
+    }
     bool upright = nearlyEqual(x[0], x[3]) && nearlyEqual(x[1], x[2]) && nearlyEqual(y[0], y[1]) &&
                    nearlyEqual(y[2], y[3]);
     switchTo(nullptr);
@@ -213,6 +254,16 @@ void RenderDevice::drawMesh(const Texture* texture, const MeshPoint* points, int
         return;
     }
     ++stats_.quads;
+    if (clipToOutput_) {
+        std::vector<float> pixelX(pointCount), pixelY(pointCount);
+        for (int i = 0; i < pointCount; ++i) {
+            pixelX[i] = fit_.toPixelX(points[i].x);
+            pixelY[i] = fit_.toPixelY(points[i].y);
+        }
+        if (!mayLand(pixelX.data(), pixelY.data(), pointCount)) {
+            return;
+        }
+    }
     switchTo(texture);
     int base = static_cast<int>(vertices_.size());
     float width = texture ? static_cast<float>(texture->width()) : 1.0f;
@@ -266,6 +317,47 @@ void RenderDevice::applyClip() {
     const PixelBox& box = clips_.back();
     SDL_Rect rect{box.x, box.y, box.width, box.height};
     SDL_RenderSetClipRect(output_->renderer, &rect);
+}
+
+RenderDevice::PixelBox RenderDevice::visibleBox() const {
+    if (clips_.empty()) {
+        return outputBox_;
+    }
+    const PixelBox& clip = clips_.back();
+    const int left = std::max(clip.x, outputBox_.x);
+    const int top = std::max(clip.y, outputBox_.y);
+    const int right = std::min(clip.x + clip.width, outputBox_.x + outputBox_.width);
+    const int bottom = std::min(clip.y + clip.height, outputBox_.y + outputBox_.height);
+    return PixelBox{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool RenderDevice::mayLand(const float* pixelX, const float* pixelY, int count) const {
+    const auto [left, right] = std::minmax_element(pixelX, pixelX + count);
+    const auto [top, bottom] = std::minmax_element(pixelY, pixelY + count);
+    // SDL rounds a picture's corners to whole pixels in its own ways (truncation, the turned
+    // picture's placement): a margin of two pixels covers them all.
+    constexpr float kMargin = 2.0f;
+    const PixelBox box = visibleBox();
+    return *right + kMargin > static_cast<float>(box.x) &&
+           *left - kMargin < static_cast<float>(box.x + box.width) &&
+           *bottom + kMargin > static_cast<float>(box.y) &&
+           *top - kMargin < static_cast<float>(box.y + box.height);
+}
+
+bool RenderDevice::cutToVisible(PixelBox& source, PixelBox& target) const {
+    const PixelBox box = visibleBox();
+    const int cutLeft = std::max(0, box.x - target.x);
+    const int cutTop = std::max(0, box.y - target.y);
+    const int cutRight = std::max(0, target.x + target.width - (box.x + box.width));
+    const int cutBottom = std::max(0, target.y + target.height - (box.y + box.height));
+    const int width = target.width - cutLeft - cutRight;
+    const int height = target.height - cutTop - cutBottom;
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    source = PixelBox{source.x + cutLeft, source.y + cutTop, width, height};
+    target = PixelBox{target.x + cutLeft, target.y + cutTop, width, height};
+    return true;
 }
 
 void RenderDevice::flush() {

@@ -67,11 +67,26 @@ public:
     void flush();
     const RenderStats& stats() const { return stats_; }
 
+    // On (the default), a picture, fill or mesh wholly outside the output (and any clip) is not
+    // handed to SDL, and a copy that is not stretched hands over only the part that lands on
+    // the output. The pixels are the same either way; off is the plain hand-over, kept to show
+    // that they are.
+    void setClipToOutput(bool on) { clipToOutput_ = on; }
+
 private:
     void switchTo(const Texture* texture);
     void pushVertex(float designX, float designY, float u, float v, Rgba colour);
     bool copyRectangle(const Texture& texture, const Quad& quad, Rgba colour);
     void applyClip();
+    struct PixelBox {
+        int x, y, width, height;
+    };
+    // Where drawing can land: the output, within the innermost clip.
+    PixelBox visibleBox() const;
+    // Whether any pixel of the corners' bounding box (pixels) can land in the visible box.
+    bool mayLand(const float* pixelX, const float* pixelY, int count) const;
+    // A plain, unstretched copy cut to the visible box; false when nothing of it is left.
+    bool cutToVisible(PixelBox& source, PixelBox& target) const;
 
     std::unique_ptr<Output> output_;
     Path path_;
@@ -85,10 +100,10 @@ private:
     };
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    struct PixelBox {
-        int x, y, width, height;
-    };
     std::vector<PixelBox> clips_;  // innermost last
+    PixelBox outputBox_{0, 0, 0, 0};
+    bool software_ = false;  // SDL's software renderer, which draws copies at whole pixels
+    bool clipToOutput_ = true;
     RenderStats stats_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/sdl_drawing.h"
+#include "engine/render/window_renderer.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -30,6 +31,14 @@ PixelSize usableDisplaySize() {
         return {0, 0};
     }
     return {usable.w, usable.h};
+}
+
+// Whether the window should draw with SDL's software renderer (one log line says why).
+bool chooseSoftwareForWindow() {
+    const WindowRendererChoice choice = chooseWindowRenderer();
+    ENGINE_LOGI("screen", "window drawn by the %s renderer: %s",
+                choice.software ? "software" : "accelerated", choice.reason.c_str());
+    return choice.software;
 }
 
 }  // namespace
@@ -78,14 +87,21 @@ bool Screen::openWindow(const ScreenOptions& options) {
         ENGINE_LOGE("screen", "cannot open a window: %s", SDL_GetError());
         return false;
     }
+    const bool software = options.softwareRenderer || chooseSoftwareForWindow();
+    if (software) {
+        // SDL would otherwise show the software renderer's frames through a hidden GL texture,
+        // loading the whole GL stack to copy a picture to the window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync) {
         flags |= SDL_RENDERER_PRESENTVSYNC;
     }
-    flags |= options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    flags |= software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_ && !options.softwareRenderer) {
+    if (!renderer_ && !software) {
         ENGINE_LOGW("screen", "no accelerated renderer (%s); drawing in software", SDL_GetError());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }

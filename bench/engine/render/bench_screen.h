@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/screen.h"
 
@@ -10,5 +11,10 @@ namespace bench {
 // GPU renderer without vsync; null when the machine has no display or no GPU behind it. Quiets
 // the log to warnings.
 std::unique_ptr<engine::Screen> openScreen(bool gpu);
+
+// A window of the size (0 x 0: the launcher's default size) drawn by SDL's software renderer
+// straight into the display's framebuffer, without vsync; null, with the reason in `whyNot`,
+// where there is no display. Quiets the log to warnings.
+std::unique_ptr<engine::Screen> openSoftwareWindow(int width, int height, std::string* whyNot);
 
 }  // namespace bench

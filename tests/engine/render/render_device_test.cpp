@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "asset_folder.h"
@@ -271,6 +272,8 @@ TEST(Screen, ScreenshotIsTheLastFrameAsPng) {
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->saveScreenshot(folder.path("none.png")));  // nothing drawn yet
     screen->beginFrame(Rgba{10, 20, 30, 255});
+    auto texture = quadrants();
+    screen->device().drawQuad(*texture, rectangle(100, 100, 48, 40, 30), Rgba{255, 255, 255, 200});
     screen->endFrame();
     ASSERT_TRUE(screen->saveScreenshot(folder.path("shot.png")));
     SDL_Surface* read = IMG_Load(folder.path("shot.png").c_str());
@@ -279,6 +282,11 @@ TEST(Screen, ScreenshotIsTheLastFrameAsPng) {
     EXPECT_EQ(read->h, 800);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
     EXPECT_EQ(static_cast<std::uint32_t*>(argb->pixels)[0], 0xff0a141eu);
+    // Lossless: every pixel as drawn, the blended edges of the turned picture included.
+    const engine::FrameImage drawn = screen->capture();
+    ASSERT_EQ(argb->pitch, 480 * 4);
+    EXPECT_TRUE(std::equal(drawn.argb.begin(), drawn.argb.end(),
+                           static_cast<const std::uint32_t*>(argb->pixels)));
     SDL_FreeSurface(argb);
     SDL_FreeSurface(read);
     EXPECT_FALSE(screen->saveScreenshot(folder.path("no/such/folder/x.png")));

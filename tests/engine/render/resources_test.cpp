@@ -237,6 +237,41 @@ TEST_F(Resources, BitmapFontReadsGlyphsKerningAndItsPage) {
     EXPECT_EQ(font, engine::BitmapFontCache::shared().load("font/f.fnt"));
 }
 
+TEST_F(Resources, BitmapFontWithAGlyphPastItsPageIsRefusedWithOneLine) {
+    assets.writeSolid("font/f.png", 64, 32, 0xffffffff);
+    // The last glyph ends exactly on the page's edge: it fits.
+    const char* const inside = "char id=49 x=54 y=16 width=10 height=16 xadvance=11\n";
+    struct Case {
+        const char* glyph;
+        bool refused;
+    } cases[] = {
+        {"char id=48 x=0 y=0 width=10 height=16 xadvance=11\n", false},
+        {"char id=48 x=0 y=0 width=20000000 height=16 xadvance=11\n", true},
+        {"char id=48 x=60 y=0 width=5 height=16 xadvance=11\n", true},
+        {"char id=48 x=0 y=20 width=10 height=13 xadvance=11\n", true},
+        {"char id=48 x=-1 y=0 width=10 height=16 xadvance=11\n", true},
+        {"char id=48 x=0 y=-4 width=10 height=16 xadvance=11\n", true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glyph);
+        const std::string path = "font/f" + std::to_string(index++) + ".fnt";
+        const std::string description = std::string(
+                                            "common lineHeight=20 base=16\n"
+                                            "page id=0 file=\"f.png\"\n") +
+                                        inside + c.glyph;
+        assets.writeText(path, description);
+        LogCapture log;
+        EXPECT_EQ(engine::BitmapFontCache::shared().load(path) == nullptr, c.refused);
+        EXPECT_EQ(log.lines.size(), c.refused ? 1u : 0u);
+        // A font made in memory is held to its page too.
+        auto page = engine::TextureCache::shared().load("font/f.png");
+        EXPECT_EQ(
+            engine::BitmapFontCache::shared().add(path + ".mem", description, page) == nullptr,
+            c.refused);
+    }
+}
+
 TEST(BitmapFont, RejectsDescriptionsItCannotUse) {
     struct Case {
         const char* text;

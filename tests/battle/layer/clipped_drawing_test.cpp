@@ -1,0 +1,72 @@
+// The render device hands SDL only what lands on the picture (pictures wholly off the output
+// dropped, unstretched copies cut to it): a battle at its busiest must look exactly as it does
+// when every picture is handed over whole.
+
+#include <memory>
+
+#include "battle/game_layer.h"
+#include "engine/render/screen.h"
+#include "engine/sprites/scene_renderer.h"
+#include "support/battle_fixture.h"
+
+namespace {
+
+class ClippedDrawing : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        screen = engine::Screen::open({.headless = true});
+        ASSERT_NE(screen, nullptr);
+        renderer = std::make_unique<engine::SceneRenderer>(*screen);
+    }
+    void TearDown() override {
+        director().setFrameRenderer(nullptr);
+        screen->device().setClipToOutput(true);
+        BattleFixture::TearDown();
+    }
+    // The frame as it stands, drawn once with and once without clipping (the battle paused).
+    std::pair<engine::FrameImage, engine::FrameImage> drawBothWays() {
+        director().pause();
+        director().setFrameRenderer(renderer.get());
+        engine::FrameImage images[2];
+        for (bool clipped : {true, false}) {
+            screen->device().setClipToOutput(clipped);
+            advanceFrames();
+            images[clipped ? 0 : 1] = screen->capture();
+        }
+        director().setFrameRenderer(nullptr);
+        director().resume();
+        return {images[0], images[1]};
+    }
+    std::unique_ptr<engine::Screen> screen;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+};
+
+}  // namespace
+
+// Level 15 has the densest waves; every parked high cloud, the low clouds drifting in and out
+// and the pictures crossing the edges are in these frames.
+TEST_F(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
+    ASSERT_NE(startBattle(15), nullptr);
+    int compared = 0;
+    for (int second = 0; second < 120 && layer(); ++second) {
+        for (int frame = 0; frame < 60; ++frame) {
+            keepPlaneAlive();
+            advanceFrames();
+        }
+        if (second % 3 != 0) {
+            continue;
+        }
+        auto [clipped, whole] = drawBothWays();
+        ASSERT_FALSE(clipped.empty());
+        ASSERT_EQ(clipped.width, whole.width);
+        ASSERT_EQ(clipped.height, whole.height);
+        size_t differing = 0;
+        for (size_t i = 0; i < clipped.argb.size(); ++i) {
+            differing += clipped.argb[i] != whole.argb[i];
+        }
+        EXPECT_EQ(differing, 0u) << "at second " << second;
+        ++compared;
+    }
+    EXPECT_GE(compared, 30);
+}
