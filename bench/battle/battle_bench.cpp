@@ -175,18 +175,26 @@ void BusiestFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BusiestFrameLogic)->Iterations(kWindowFrames)->Unit(benchmark::kMillisecond);
 
+// clip:1 as the game draws; clip:0 with every picture handed to SDL whole (the same pixels),
+// to show what the clipping saves.
 void BusiestFrameDrawn(benchmark::State& state) {
     std::unique_ptr<engine::Screen> screen = engine::Screen::open({.headless = true});
     if (!screen) {
         state.SkipWithError("no headless target");
         return;
     }
+    screen->device().setClipToOutput(state.range(0) != 0);
     engine::SceneRenderer renderer(*screen);
     auto session = atTheBusiestMoment(&renderer, 30);
     measureWindow(state, *session);
     engine::Director::shared().setFrameRenderer(nullptr);
 }
-BENCHMARK(BusiestFrameDrawn)->Iterations(kWindowFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusiestFrameDrawn)
+    ->ArgName("clip")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(kWindowFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // The same frames in a window drawn by SDL's software renderer, shown straight through the
 // display's framebuffer (no GL): 480 x 800, and the launcher's default size (argument 0).

@@ -49,7 +49,7 @@ bool finite(const MeshPoint* points, int count) {
 
 std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path) {
     return std::make_unique<RenderDevice>(
-        std::make_unique<RenderDevice::Output>(RenderDevice::Output{renderer}), path);
+        std::make_unique<RenderDevice::Output>(RenderDevice::Output{renderer, nullptr}), path);
 }
 
 RenderDevice::RenderDevice(std::unique_ptr<Output> output, Path path)
@@ -57,6 +57,9 @@ RenderDevice::RenderDevice(std::unique_ptr<Output> output, Path path)
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(output_->renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    if (software_) {
+        output_->turnedCopies = std::make_unique<TurnedCopies>(output_->renderer);
+    }
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -75,6 +78,9 @@ void RenderDevice::beginFrame(Rgba clearColour) {
     batchOpen_ = false;
     batchTexture_ = nullptr;
     stats_ = {};
+    if (output_->turnedCopies) {
+        output_->turnedCopies->beginFrame();
+    }
     clips_.clear();
     SDL_RenderSetClipRect(output_->renderer, nullptr);
     SDL_Rect viewport{};
@@ -186,6 +192,12 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
     double angle = std::atan2(along.y, along.x) * 180.0 / M_PI;
     // Upright on screen the picture's up side points to smaller y; the other way it is mirrored.
     bool mirrored = along.x * up.y - along.y * up.x > 0;
+    const float targetBox[4] = {target.x, target.y, target.w, target.h};
+    if (clipToOutput_ && drawTurnedCopy(texture, PixelBox{source.x, source.y, source.w, source.h},
+                                        targetBox, angle, mirrored, colour)) {
+        ++stats_.rendererCalls;
+        return true;
+    }
     if (!mirrored && std::fabs(angle) < 1e-4) {
         // SDL's software renderer truncates the target to whole pixels; where that leaves the
         // picture unstretched it is a plain blit, and the part on the output is all it needs.
@@ -317,6 +329,46 @@ void RenderDevice::applyClip() {
     const PixelBox& box = clips_.back();
     SDL_Rect rect{box.x, box.y, box.width, box.height};
     SDL_RenderSetClipRect(output_->renderer, &rect);
+}
+
+bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source,
+                                  const float target[4], double angle, bool mirrored, Rgba colour) {
+    TurnedCopies* copies = output_->turnedCopies.get();
+    const long quarter = std::lround(angle / 90.0);
+    if (!copies || std::fabs(angle - static_cast<double>(quarter) * 90.0) > 1e-3) {
+        return false;
+    }
+    PixelBox to{static_cast<int>(target[0]), static_cast<int>(target[1]),
+                static_cast<int>(target[2]), static_cast<int>(target[3])};
+    if (!mirrored && angle == 0) {
+        // A plain copy: SDL stretches it straight onto the output unless it crosses the
+        // output's edge, where it stretches the whole into a temporary picture first.
+        const bool stretched = to.width != source.width || to.height != source.height;
+        const bool inside = to.x >= outputBox_.x && to.y >= outputBox_.y &&
+                            to.x + to.width <= outputBox_.x + outputBox_.width &&
+                            to.y + to.height <= outputBox_.y + outputBox_.height;
+        if (!stretched || inside) {
+            return false;
+        }
+    }
+    SDL_Texture* upload = deviceTexture(texture, output_->renderer);  // the caller's, made
+    const SDL_Rect rect{source.x, source.y, source.width, source.height};
+    const TurnedCopies::Copy* copy = copies->find(upload, texture.pixels().uploadSerial, rect,
+                                                  target[2], target[3], angle, mirrored);
+    applyClip();  // making a copy draws elsewhere and resets the clip
+    if (!copy) {
+        return false;
+    }
+    PixelBox from{0, 0, copy->width, copy->height};
+    PixelBox placed{to.x + copy->offsetX, to.y + copy->offsetY, copy->width, copy->height};
+    if (cutToVisible(from, placed)) {
+        SDL_SetTextureColorMod(copy->texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(copy->texture, colour.a);
+        const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
+        const SDL_Rect cutTarget{placed.x, placed.y, placed.width, placed.height};
+        SDL_RenderCopy(output_->renderer, copy->texture, &cutSource, &cutTarget);
+    }
+    return true;
 }
 
 RenderDevice::PixelBox RenderDevice::visibleBox() const {

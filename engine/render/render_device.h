@@ -85,6 +85,11 @@ private:
     PixelBox visibleBox() const;
     // Whether any pixel of the corners' bounding box (pixels) can land in the visible box.
     bool mayLand(const float* pixelX, const float* pixelY, int count) const;
+    // On SDL's software renderer, a turned, mirrored, or stretched copy crossing the output's
+    // edge, drawn as a ready copy cut to the visible box; false when it is left to SDL.
+    // `target` is x, y, width, height in pixels before SDL's rounding.
+    bool drawTurnedCopy(const Texture& texture, const PixelBox& source, const float target[4],
+                        double angle, bool mirrored, Rgba colour);
     // A plain, unstretched copy cut to the visible box; false when nothing of it is left.
     bool cutToVisible(PixelBox& source, PixelBox& target) const;
 

@@ -33,14 +33,6 @@ PixelSize usableDisplaySize() {
     return {usable.w, usable.h};
 }
 
-// Whether the window should draw with SDL's software renderer (one log line says why).
-bool chooseSoftwareForWindow() {
-    const WindowRendererChoice choice = chooseWindowRenderer();
-    ENGINE_LOGI("screen", "window drawn by the %s renderer: %s",
-                choice.software ? "software" : "accelerated", choice.reason.c_str());
-    return choice.software;
-}
-
 }  // namespace
 
 std::unique_ptr<Screen> Screen::open(const ScreenOptions& options) {
@@ -87,7 +79,14 @@ bool Screen::openWindow(const ScreenOptions& options) {
         ENGINE_LOGE("screen", "cannot open a window: %s", SDL_GetError());
         return false;
     }
-    const bool software = options.softwareRenderer || chooseSoftwareForWindow();
+    bool software = true;
+    if (options.softwareRenderer) {
+        rendererReason_ = "asked for";
+    } else {
+        const WindowRendererChoice choice = chooseWindowRenderer();
+        software = choice.software;
+        rendererReason_ = choice.reason;
+    }
     if (software) {
         // SDL would otherwise show the software renderer's frames through a hidden GL texture,
         // loading the whole GL stack to copy a picture to the window.
@@ -101,6 +100,7 @@ bool Screen::openWindow(const ScreenOptions& options) {
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_ && !software) {
         ENGINE_LOGW("screen", "no accelerated renderer (%s); drawing in software", SDL_GetError());
+        rendererReason_ = "no accelerated renderer";
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -127,11 +127,14 @@ void Screen::attachDevice() {
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
         device_->setFit(fitTo(width, height));
     }
-    ENGINE_LOGI("screen", "%s renderer %s%s", headless() ? "off-screen" : "window",
-                rendererName_.c_str(), vsync ? " with vsync" : "");
+    ENGINE_LOGI("screen", "%s renderer %s%s%s%s%s", headless() ? "off-screen" : "window",
+                rendererName_.c_str(), vsync ? " with vsync" : "",
+                rendererReason_.empty() ? "" : " (", rendererReason_.c_str(),
+                rendererReason_.empty() ? "" : ")");
 }
 
 Screen::~Screen() {
+    device_.reset();  // its copies belong to the renderer
     if (renderer_) {
         forgetRenderer(renderer_);
         if (frameTarget_) {

@@ -76,6 +76,7 @@ private:
     bool videoStarted_ = false;
     bool framesDrawn_ = false;
     std::string rendererName_;
+    std::string rendererReason_;  // why a window got its renderer
     std::unique_ptr<RenderDevice> device_;
 };
 

@@ -3,12 +3,14 @@
 // The SDL side of textures and of the render device, for the engine's own drawing code. No
 // public engine header includes this, so the game never sees an SDL name.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/render/picture_memory.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
+#include "engine/render/turned_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,10 +34,13 @@ struct Texture::Pixels {
     bool sourceLost = false;  // decoding it again failed (logged once); not tried again
     SDL_Renderer* uploadOwner = nullptr;
     SDL_Texture* upload = nullptr;
+    std::uint64_t uploadSerial = 0;  // a new number for every upload made
 };
 
 struct RenderDevice::Output {
     SDL_Renderer* renderer;
+    // Made for SDL's software renderer only; gone before the renderer is.
+    std::unique_ptr<TurnedCopies> turnedCopies;
 };
 
 // Takes ownership of the surface (any format; converted), a picture made in memory, whose

@@ -179,6 +179,8 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(pixels.upload, SDL_BLENDMODE_BLEND);
+    static std::uint64_t uploadsMade = 0;  // drawing thread only
+    pixels.uploadSerial = ++uploadsMade;
     pixels.uploadOwner = renderer;
     uploadedPictures().insert(&pixels);
     if (!pixels.sourceFile.empty()) {

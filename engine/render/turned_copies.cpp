@@ -1,0 +1,201 @@
+#include "engine/render/turned_copies.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// More than this many pixels kept is let go rather than kept: a few full-screen pictures.
+constexpr std::int64_t kMostKeptPixels = 4 * 1024 * 1024;
+
+// The renderer's target, draw colour and blend mode, put back on destruction.
+class RendererState {
+public:
+    explicit RendererState(SDL_Renderer* renderer)
+        : renderer_(renderer), target_(SDL_GetRenderTarget(renderer)) {
+        SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
+        SDL_GetRenderDrawBlendMode(renderer, &blend_);
+    }
+    ~RendererState() {
+        SDL_SetRenderTarget(renderer_, target_);
+        SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
+        SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    }
+    RendererState(const RendererState&) = delete;
+    RendererState& operator=(const RendererState&) = delete;
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* target_;
+    Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
+};
+
+SDL_Texture* clearedTarget(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target && SDL_SetRenderTarget(renderer, target) == 0) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        return target;
+    }
+    if (target) {
+        SDL_DestroyTexture(target);
+    }
+    return nullptr;
+}
+
+std::vector<Uint32> readTarget(SDL_Renderer* renderer, int width, int height) {
+    std::vector<Uint32> pixels(static_cast<size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * 4) != 0) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
+// A square picture with room for the target turned any way, and where the target's top left
+// goes in it (whole pixels, the target centred).
+struct Probe {
+    int side, left, top;
+};
+
+Probe probeFor(float width, float height) {
+    const int pixelWidth = static_cast<int>(width);
+    const int pixelHeight = static_cast<int>(height);
+    const int side = std::max(pixelWidth, pixelHeight) + 8;
+    return {side, (side - pixelWidth) / 2, (side - pixelHeight) / 2};
+}
+
+// Draws the rectangle of `source` as the caller's draw would (same size, angle and flip) into a
+// cleared probe, and reads the probe back; empty when it cannot.
+std::vector<Uint32> drawnOnProbe(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* rect,
+                                 const Probe& probe, float width, float height, double angle,
+                                 bool mirrored) {
+    SDL_Texture* target = clearedTarget(renderer, probe.side, probe.side);
+    if (!target) {
+        return {};
+    }
+    const SDL_FRect at{static_cast<float>(probe.left), static_cast<float>(probe.top), width,
+                       height};
+    SDL_RenderCopyExF(renderer, source, rect, &at, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    std::vector<Uint32> pixels = readTarget(renderer, probe.side, probe.side);
+    SDL_DestroyTexture(target);
+    return pixels;
+}
+
+// Where SDL puts the picture drawn on a probe: an opaque marker of the target's size drawn the
+// same way, and the box its pixels cover (in the probe). False if none showed.
+bool measurePlacement(SDL_Renderer* renderer, const Probe& probe, float width, float height,
+                      double angle, bool mirrored, SDL_Rect& box) {
+    const int pixelWidth = static_cast<int>(width);
+    const int pixelHeight = static_cast<int>(height);
+    std::vector<Uint32> white(static_cast<size_t>(pixelWidth) * pixelHeight, 0xffffffffu);
+    SDL_Texture* marker = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
+    if (!marker) {
+        return false;
+    }
+    std::vector<Uint32> pixels;
+    if (SDL_UpdateTexture(marker, nullptr, white.data(), pixelWidth * 4) == 0) {
+        pixels = drawnOnProbe(renderer, marker, nullptr, probe, width, height, angle, mirrored);
+    }
+    SDL_DestroyTexture(marker);
+    int left = probe.side, top = probe.side, right = -1, bottom = -1;
+    for (int y = 0; y < probe.side && !pixels.empty(); ++y) {
+        for (int x = 0; x < probe.side; ++x) {
+            if (pixels[static_cast<size_t>(y) * probe.side + x] >> 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    }
+    box = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    return right >= 0;
+}
+
+}  // namespace
+
+TurnedCopies::~TurnedCopies() {
+    for (auto& [key, copy] : copies_) {
+        SDL_DestroyTexture(copy.texture);
+    }
+}
+
+const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial,
+                                             const SDL_Rect& rect, float width, float height,
+                                             double angle, bool mirrored) {
+    const Key key{serial, rect.x, rect.y, rect.w, rect.h, width, height, angle, mirrored};
+    auto found = copies_.find(key);
+    if (found == copies_.end()) {
+        const std::int64_t pixels = static_cast<std::int64_t>(width) * static_cast<int>(height);
+        if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels) {
+            return nullptr;
+        }
+        Copy copy;
+        if (!make(source, rect, width, height, angle, mirrored, copy)) {
+            return nullptr;
+        }
+        keptPixels_ += pixels;
+        found = copies_.emplace(key, copy).first;
+    }
+    found->second.lastUsed = frame_;
+    return &found->second;
+}
+
+bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, float height,
+                        double angle, bool mirrored, Copy& copy) {
+    RendererState keep(renderer_);
+    const Probe probe = probeFor(width, height);
+    SDL_Rect box{};
+    if (!measurePlacement(renderer_, probe, width, height, angle, mirrored, box)) {
+        return false;
+    }
+    // The picture itself, drawn the same way but copied as it is (no blending, no tint): SDL's
+    // own stretch and turn, pixel for pixel.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;  // the caller's tint, put back after
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    const std::vector<Uint32> drawn =
+        drawnOnProbe(renderer_, source, &rect, probe, width, height, angle, mirrored);
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    if (drawn.empty()) {
+        return false;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    const Uint32* boxStart = drawn.data() + static_cast<size_t>(box.y) * probe.side + box.x;
+    if (!texture || SDL_UpdateTexture(texture, nullptr, boxStart, probe.side * 4) != 0) {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy = Copy{texture, box.x - probe.left, box.y - probe.top, box.w, box.h, frame_};
+    return true;
+}
+
+void TurnedCopies::beginFrame() {
+    ++frame_;
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->second.lastUsed < frame_ - 2) {
+            keptPixels_ -= static_cast<std::int64_t>(it->second.width) * it->second.height;
+            SDL_DestroyTexture(it->second.texture);
+            it = copies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

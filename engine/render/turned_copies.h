@@ -1,0 +1,54 @@
+#pragma once
+
+// Stretched, turned and mirrored copies of texture rectangles for SDL's software renderer, made
+// once and then drawn as plain copies. Each frame that renderer would otherwise stretch the
+// whole rectangle into a temporary picture, turn that into another and blend the result, even
+// where most of it lies off the output; a plain, unstretched copy can instead be cut to the
+// part that lands. SDL makes each copy itself (its stretch, and the turn's placement measured
+// on a probe), so the pixels drawn are the ones it would draw. Engine drawing code only.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+class TurnedCopies {
+public:
+    explicit TurnedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TurnedCopies();
+    TurnedCopies(const TurnedCopies&) = delete;
+    TurnedCopies& operator=(const TurnedCopies&) = delete;
+
+    // What SDL_RenderCopyExF(source, rect, {x, y, width, height}, angle, centre, flip) draws, as a
+    // picture to copy unstretched with its top left at (int x + offsetX, int y + offsetY); the
+    // centre is the target's. Made on first use (the renderer's target, viewport and clip are
+    // changed meanwhile: the caller sets its clip again); null when it cannot be made or would be
+    // too large to keep.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        int offsetX = 0, offsetY = 0;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    // `serial` names the source upload (an address may be reused by a later one).
+    const Copy* find(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect, float width,
+                     float height, double angle, bool mirrored);
+
+    // Starts a frame: copies not drawn in the last two frames are let go.
+    void beginFrame();
+
+private:
+    using Key = std::tuple<std::uint64_t, int, int, int, int, float, float, double, bool>;
+    bool make(SDL_Texture* source, const SDL_Rect& rect, float width, float height, double angle,
+              bool mirrored, Copy& copy);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Copy> copies_;
+    std::int64_t keptPixels_ = 0;
+    long frame_ = 0;
+};
+
+}  // namespace engine
