@@ -361,7 +361,7 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
     }
     PixelBox from{0, 0, copy->width, copy->height};
     PixelBox placed{to.x + copy->offsetX, to.y + copy->offsetY, copy->width, copy->height};
-    if (cutToVisible(from, placed)) {
+    if (copy->texture && cutToVisible(from, placed)) {
         SDL_SetTextureColorMod(copy->texture, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(copy->texture, colour.a);
         const SDL_Rect cutSource{from.x, from.y, from.width, from.height};

@@ -1,6 +1,7 @@
 #include "engine/render/turned_copies.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -86,41 +87,32 @@ std::vector<Uint32> drawnOnProbe(SDL_Renderer* renderer, SDL_Texture* source, co
     return pixels;
 }
 
-// Where SDL puts the picture drawn on a probe: an opaque marker of the target's size drawn the
-// same way, and the box its pixels cover (in the probe). False if none showed.
-bool measurePlacement(SDL_Renderer* renderer, const Probe& probe, float width, float height,
-                      double angle, bool mirrored, SDL_Rect& box) {
-    const int pixelWidth = static_cast<int>(width);
-    const int pixelHeight = static_cast<int>(height);
-    std::vector<Uint32> white(static_cast<size_t>(pixelWidth) * pixelHeight, 0xffffffffu);
-    SDL_Texture* marker = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STATIC, pixelWidth, pixelHeight);
-    if (!marker) {
-        return false;
-    }
-    std::vector<Uint32> pixels;
-    if (SDL_UpdateTexture(marker, nullptr, white.data(), pixelWidth * 4) == 0) {
-        pixels = drawnOnProbe(renderer, marker, nullptr, probe, width, height, angle, mirrored);
-    }
-    SDL_DestroyTexture(marker);
-    int left = probe.side, top = probe.side, right = -1, bottom = -1;
-    for (int y = 0; y < probe.side && !pixels.empty(); ++y) {
-        for (int x = 0; x < probe.side; ++x) {
-            if (pixels[static_cast<size_t>(y) * probe.side + x] >> 24) {
+// The box of the probe's pixels that are not wholly transparent (empty when none is): outside
+// it a copy would blend nothing.
+SDL_Rect coveredBox(const std::vector<Uint32>& pixels, int side) {
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        const Uint32* row = pixels.data() + static_cast<size_t>(y) * side;
+        for (int x = 0; x < side; ++x) {
+            if (row[x] >> 24) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
     }
-    box = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-    return right >= 0;
+    if (right < 0) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
 
 TurnedCopies::~TurnedCopies() {
     for (auto& [key, copy] : copies_) {
-        SDL_DestroyTexture(copy.texture);
+        if (copy.texture) {
+            SDL_DestroyTexture(copy.texture);
+        }
     }
 }
 
@@ -130,6 +122,14 @@ const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t 
     const Key key{serial, rect.x, rect.y, rect.w, rect.h, width, height, angle, mirrored};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
+        // A copy pays only for a picture drawn the same way again: one that changes every
+        // frame (growing, shrinking) is left to SDL.
+        auto [sighting, first] = sightings_.emplace(key, frame_);
+        if (first || sighting->second < frame_ - 1) {
+            sighting->second = frame_;
+            return nullptr;
+        }
+        sightings_.erase(sighting);
         const std::int64_t pixels = static_cast<std::int64_t>(width) * static_cast<int>(height);
         if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels) {
             return nullptr;
@@ -138,7 +138,7 @@ const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t 
         if (!make(source, rect, width, height, angle, mirrored, copy)) {
             return nullptr;
         }
-        keptPixels_ += pixels;
+        keptPixels_ += static_cast<std::int64_t>(copy.width) * copy.height;
         found = copies_.emplace(key, copy).first;
     }
     found->second.lastUsed = frame_;
@@ -149,12 +149,8 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
                         double angle, bool mirrored, Copy& copy) {
     RendererState keep(renderer_);
     const Probe probe = probeFor(width, height);
-    SDL_Rect box{};
-    if (!measurePlacement(renderer_, probe, width, height, angle, mirrored, box)) {
-        return false;
-    }
-    // The picture itself, drawn the same way but copied as it is (no blending, no tint): SDL's
-    // own stretch and turn, pixel for pixel.
+    // The picture drawn as the caller's draw would be, but copied as it is (no blending, no
+    // tint): SDL's own stretch and turn, pixel for pixel, on a transparent probe.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255;  // the caller's tint, put back after
     SDL_GetTextureBlendMode(source, &blend);
@@ -170,6 +166,11 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
     SDL_SetTextureAlphaMod(source, a);
     if (drawn.empty()) {
         return false;
+    }
+    const SDL_Rect box = coveredBox(drawn, probe.side);
+    if (box.w == 0) {
+        copy = Copy{nullptr, 0, 0, 0, 0, frame_};  // nothing of it shows
+        return true;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, box.w, box.h);
@@ -187,10 +188,15 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
 
 void TurnedCopies::beginFrame() {
     ++frame_;
+    for (auto it = sightings_.begin(); it != sightings_.end();) {
+        it = it->second < frame_ - 1 ? sightings_.erase(it) : std::next(it);
+    }
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->second.lastUsed < frame_ - 2) {
             keptPixels_ -= static_cast<std::int64_t>(it->second.width) * it->second.height;
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = copies_.erase(it);
         } else {
             ++it;

@@ -24,9 +24,10 @@ public:
 
     // What SDL_RenderCopyExF(source, rect, {x, y, width, height}, angle, centre, flip) draws, as a
     // picture to copy unstretched with its top left at (int x + offsetX, int y + offsetY); the
-    // centre is the target's. Made on first use (the renderer's target, viewport and clip are
-    // changed meanwhile: the caller sets its clip again); null when it cannot be made or would be
-    // too large to keep.
+    // centre is the target's. Made the second frame in a row it is asked for (the renderer's
+    // target, viewport and clip are changed meanwhile: the caller sets its clip again): null the
+    // first time (a picture drawn differently every frame is not worth a copy), and when it
+    // cannot be made or would be too large to keep. A copy without a texture shows nothing.
     struct Copy {
         SDL_Texture* texture = nullptr;
         int offsetX = 0, offsetY = 0;
@@ -47,6 +48,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;
+    std::map<Key, long> sightings_;  // asked for without a copy, by the last frame asked in
     std::int64_t keptPixels_ = 0;
     long frame_ = 0;
 };

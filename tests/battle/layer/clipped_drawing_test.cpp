@@ -31,7 +31,9 @@ protected:
         engine::FrameImage images[2];
         for (bool clipped : {true, false}) {
             screen->device().setClipToOutput(clipped);
-            advanceFrames();
+            // Clipped, the same picture three times: a turned copy is made the second frame a
+            // picture is drawn alike, and drawn from the third.
+            advanceFrames(clipped ? 3 : 1);
             images[clipped ? 0 : 1] = screen->capture();
         }
         director().setFrameRenderer(nullptr);
