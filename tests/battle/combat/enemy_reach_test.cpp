@@ -1,0 +1,90 @@
+// Where helicopters and ground units can be hit, and where what they drop lands.
+
+#include "battle/army_sprite.h"
+#include "battle/helicopter_sprite.h"
+#include "enemy_fixture.h"
+
+namespace {
+
+class EnemyReach : public EnemyTest {
+protected:
+    CHelicopterSprite* heli(ENEMY_KINDS kind, engine::Point start) {
+        FLY_DATA spawn;
+        spawn.attitude = FLY_HELICOPTER_ENTRY;
+        spawn.startPos = start;
+        spawn.kind = kind;
+        CHelicopterSprite* made = CHelicopterSprite::createHeli(kind, spawn);
+        sky_->addChild(made, 31);
+        return made;
+    }
+    CArmySprite* unit(ARMY_KINDS kind, engine::Point at) {
+        LAND_DATA spawn;
+        spawn.pos = at;
+        spawn.kind = kind;
+        CArmySprite* made = CArmySprite::createArmy(kind, spawn);
+        sky_->addChild(made, 11);
+        return made;
+    }
+    // Steps until an item is added to the sky (at most `seconds`); its record, or null.
+    const Added* droppedItem(float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            step();
+            for (const Added& added : sky_->added) {
+                if (dynamic_cast<CItemSprite*>(added.node.get())) {
+                    return &added;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+// Helicopters and ground units are centred on their position; the enemy planes' margin is 60.
+TEST_F(EnemyReach, HelicoptersAndGroundUnitsCannotBeHitInTheTopSeventyPoints) {
+    const struct {
+        float y;
+        bool hittable;
+    } cases[] = {{729, true}, {730, false}, {731, false}, {739, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        EXPECT_EQ(heli(ENEMY_HELICOPTER_2, {240, c.y})->isCheck(), c.hittable) << "helicopter";
+        EXPECT_EQ(unit(ARMY_UNIT_1, {240, c.y})->isCheck(), c.hittable) << "ground unit";
+    }
+}
+
+// Drops come six times in ten once the drop clock allows; each try is a fresh enemy.
+TEST_F(EnemyReach, AHelicopterDropsWhereItIsWhenItsExplosionEnds) {
+    game().upDateGameTime(10);
+    const Added* item = nullptr;
+    engine::RefPtr<CHelicopterSprite> made;
+    for (int tries = 0; tries < 20 && !item; ++tries) {
+        made = heli(ENEMY_HELICOPTER_1, {160, 800});
+        stepActionTo(1.0f);  // down to (160, 560)
+        made->underAttack(100000);
+        item = droppedItem(5);
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->zOrder, 42);
+    EXPECT_EQ(item->position, made->position());
+    EXPECT_NEAR(item->position.y, 560, 1);
+}
+
+// The wreck keeps scrolling with the ground while it explodes.
+TEST_F(EnemyReach, AGroundUnitDropsWhereItsWreckIsWhenTheExplosionEnds) {
+    game().upDateGameTime(10);
+    const Added* item = nullptr;
+    engine::RefPtr<CArmySprite> made;
+    for (int tries = 0; tries < 20 && !item; ++tries) {
+        made = unit(ARMY_UNIT_1, {240, 600});
+        step();
+        made->underAttack(100000);
+        item = droppedItem(5);
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->zOrder, 42);
+    EXPECT_NEAR(item->position.x, 240, 1e-3);
+    EXPECT_NEAR(item->position.y, made->position().y, 110.0f / 60 + 1e-3);
+    EXPECT_LT(item->position.y, 590) << "not the spawn point";
+}
+
+}  // namespace
