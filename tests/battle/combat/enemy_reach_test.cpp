@@ -88,3 +88,15 @@ TEST_F(EnemyReach, AGroundUnitDropsWhereItsWreckIsWhenTheExplosionEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both kinds attack for 13; a contact adds a thousand, which no plane survives.
+TEST_F(EnemyReach, TouchingAHelicopterCostsThePlaneItsAttackPlusAThousand) {
+    for (ENEMY_KINDS kind : {ENEMY_HELICOPTER_1, ENEMY_HELICOPTER_2}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        EXPECT_EQ(heli(kind, {240, 600})->contactDamage(), 1013);
+    }
+}
+
+}  // namespace
