@@ -1,30 +1,11 @@
 // Where helicopters and ground units can be hit, and where what they drop lands.
 
-#include "battle/army_sprite.h"
-#include "battle/helicopter_sprite.h"
 #include "enemy_fixture.h"
 
 namespace {
 
 class EnemyReach : public EnemyTest {
 protected:
-    CHelicopterSprite* heli(ENEMY_KINDS kind, engine::Point start) {
-        FLY_DATA spawn;
-        spawn.attitude = FLY_HELICOPTER_ENTRY;
-        spawn.startPos = start;
-        spawn.kind = kind;
-        CHelicopterSprite* made = CHelicopterSprite::createHeli(kind, spawn);
-        sky_->addChild(made, 31);
-        return made;
-    }
-    CArmySprite* unit(ARMY_KINDS kind, engine::Point at) {
-        LAND_DATA spawn;
-        spawn.pos = at;
-        spawn.kind = kind;
-        CArmySprite* made = CArmySprite::createArmy(kind, spawn);
-        sky_->addChild(made, 11);
-        return made;
-    }
     // Steps until an item is added to the sky (at most `seconds`); its record, or null.
     const Added* droppedItem(float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
@@ -47,8 +28,9 @@ TEST_F(EnemyReach, HelicoptersAndGroundUnitsCannotBeHitInTheTopSeventyPoints) {
     } cases[] = {{729, true}, {730, false}, {731, false}, {739, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
-        EXPECT_EQ(heli(ENEMY_HELICOPTER_2, {240, c.y})->isCheck(), c.hittable) << "helicopter";
-        EXPECT_EQ(unit(ARMY_UNIT_1, {240, c.y})->isCheck(), c.hittable) << "ground unit";
+        EXPECT_EQ(addHelicopter(ENEMY_HELICOPTER_2, {240, c.y})->isCheck(), c.hittable)
+            << "helicopter";
+        EXPECT_EQ(addGroundUnit(ARMY_UNIT_1, {240, c.y})->isCheck(), c.hittable) << "ground unit";
     }
 }
 
@@ -58,7 +40,7 @@ TEST_F(EnemyReach, AHelicopterDropsWhereItIsWhenItsExplosionEnds) {
     const Added* item = nullptr;
     engine::RefPtr<CHelicopterSprite> made;
     for (int tries = 0; tries < 20 && !item; ++tries) {
-        made = heli(ENEMY_HELICOPTER_1, {160, 800});
+        made = addHelicopter(ENEMY_HELICOPTER_1, {160, 800});
         stepActionTo(1.0f);  // down to (160, 560)
         made->underAttack(100000);
         item = droppedItem(5);
@@ -75,7 +57,7 @@ TEST_F(EnemyReach, AGroundUnitDropsWhereItsWreckIsWhenTheExplosionEnds) {
     const Added* item = nullptr;
     engine::RefPtr<CArmySprite> made;
     for (int tries = 0; tries < 20 && !item; ++tries) {
-        made = unit(ARMY_UNIT_1, {240, 600});
+        made = addGroundUnit(ARMY_UNIT_1, {240, 600});
         step();
         made->underAttack(100000);
         item = droppedItem(5);
@@ -95,7 +77,7 @@ namespace {
 TEST_F(EnemyReach, TouchingAHelicopterCostsThePlaneItsAttackPlusAThousand) {
     for (ENEMY_KINDS kind : {ENEMY_HELICOPTER_1, ENEMY_HELICOPTER_2}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
-        EXPECT_EQ(heli(kind, {240, 600})->contactDamage(), 1013);
+        EXPECT_EQ(addHelicopter(kind, {240, 600})->contactDamage(), 1013);
     }
 }
 

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "battle/army_sprite.h"
-#include "battle/helicopter_sprite.h"
 #include "enemy_fixture.h"
 
 namespace {
@@ -26,11 +24,7 @@ protected:
 };
 
 TEST_F(EnemyRockets, AHelicoptersRocketsLeaveLeftwardAtTwoHundredPointsASecond) {
-    FLY_DATA flight;
-    flight.attitude = FLY_HELICOPTER_ENTRY;
-    flight.startPos = {320, 800};
-    flight.kind = ENEMY_HELICOPTER_2;
-    sky_->addChild(CHelicopterSprite::createHeli(ENEMY_HELICOPTER_2, flight), 31);
+    addHelicopter(ENEMY_HELICOPTER_2, {320, 800});
     const auto rockets = launches(8);
     ASSERT_EQ(rockets.size(), 3u);
     for (const auto& [rocket, dir] : rockets) {
@@ -42,11 +36,7 @@ TEST_F(EnemyRockets, AHelicoptersRocketsLeaveLeftwardAtTwoHundredPointsASecond) 
 
 // The plane is the sky's marker at (240, 100); the unit scrolls down at 110 points a second.
 TEST_F(EnemyRockets, AGroundUnitsRocketsLeaveTowardThePlaneAtTwoHundredPointsASecond) {
-    LAND_DATA ground;
-    ground.pos = {400, 1500};  // high enough to stay through its first rockets
-    ground.kind = ARMY_UNIT_2;
-    engine::RefPtr<CArmySprite> unit(CArmySprite::createArmy(ARMY_UNIT_2, ground));
-    sky_->addChild(unit.get(), 11);
+    addGroundUnit(ARMY_UNIT_2, {400, 1500});  // high enough to stay through its first rockets
     const auto rockets = launches(7);
     ASSERT_GE(rockets.size(), 3u);
     for (const Added& added : sky_->added) {

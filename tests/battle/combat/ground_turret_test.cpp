@@ -4,21 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "battle/army_sprite.h"
 #include "enemy_fixture.h"
 
 namespace {
 
 class GroundTurret : public EnemyTest {
 protected:
-    CArmySprite* unit(int kind, engine::Point at) {
-        LAND_DATA spawn;
-        spawn.pos = at;
-        spawn.kind = kind;
-        CArmySprite* made = CArmySprite::createArmy(static_cast<ARMY_KINDS>(kind), spawn);
-        sky_->addChild(made, 11);
-        return made;
-    }
     static bool endsWith(const std::string& text, const std::string& end) {
         return text.size() >= end.size() &&
                text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -60,7 +51,7 @@ TEST_F(GroundTurret, EachKindMountsItsTurretWhereItsHullSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
-        CArmySprite* made = unit(c.kind, {240, 600});
+        CArmySprite* made = addGroundUnit(c.kind, {240, 600});
         engine::Sprite* body = hull(made);
         engine::Sprite* gun = turret(made);
         ASSERT_NE(body, nullptr);
@@ -79,7 +70,7 @@ TEST_F(GroundTurret, EachKindMountsItsTurretWhereItsHullSays) {
 TEST_F(GroundTurret, KindsUpToFiveAimTheirTurretAtThePlaneSixAndSevenHoldItStill) {
     for (int kind = 0; kind <= 7; ++kind) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
-        CArmySprite* made = unit(kind, {400, 600});
+        CArmySprite* made = addGroundUnit(kind, {400, 600});
         step();
         const float turned = std::fmod(turret(made)->rotation() + 720.0f, 360.0f);
         if (kind <= 5) {
