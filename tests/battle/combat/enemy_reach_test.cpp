@@ -1,4 +1,5 @@
-// Where helicopters and ground units can be hit, and where what they drop lands.
+// Where helicopters and ground units can be hit, what touching a helicopter costs, and where
+// what they drop lands.
 
 #include "enemy_fixture.h"
 
@@ -68,10 +69,6 @@ TEST_F(EnemyReach, AGroundUnitDropsWhereItsWreckIsWhenTheExplosionEnds) {
     EXPECT_NEAR(item->position.y, made->position().y, 110.0f / 60 + 1e-3);
     EXPECT_LT(item->position.y, 590) << "not the spawn point";
 }
-
-}  // namespace
-
-namespace {
 
 // Both kinds attack for 13; a contact adds a thousand, which no plane survives.
 TEST_F(EnemyReach, TouchingAHelicopterCostsThePlaneItsAttackPlusAThousand) {
