@@ -5,10 +5,10 @@
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/global.h"
 #include "frontend/main_view.h"
-#include "frontend/music.h"
 #include "frontend/screen_parts.h"
+#include "sound/global.h"
+#include "sound/music.h"
 #include "store/connect.h"
 #include "store/db_util.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/global.h"
+#include "sound/global.h"
 
 #include <cstring>
 

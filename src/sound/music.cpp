@@ -1,4 +1,4 @@
-#include "frontend/music.h"
+#include "sound/music.h"
 
 #include "engine/audio/audio_engine.h"
 

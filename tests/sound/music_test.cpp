@@ -1,4 +1,4 @@
-#include "frontend/music.h"
+#include "sound/music.h"
 
 #include <gtest/gtest.h>
 
