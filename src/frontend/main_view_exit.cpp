@@ -9,8 +9,8 @@
 #include "frontend/screen_parts.h"
 #include "sound/global.h"
 #include "sound/music.h"
-#include "store/connect.h"
 #include "store/db_util.h"
+#include "upload/connect.h"
 
 namespace {
 

@@ -33,14 +33,18 @@ NOT_CODE = re.compile(r'^[ \t]*#[ \t]*include[^\n]*|//[^\n]*|/\*.*?\*/|"(?:\\.|[
 GAME_LAYERS = (
     {"sound"},
     {"store"},
+    {"upload"},
     {"state"},
     {"battle", "bosses"},
     {"frontend"},
     {"legacy"},
 )
-# The includes that go up a layer, each with why. The battle shows its three pop-ups and goes
-# back to the main menu; everything else it needs from above reaches it through these.
+# The includes that go up a layer, each with why. The save store writes the device texts that
+# Connect fetches into its rows; the battle shows its three pop-ups and goes back to the main
+# menu.
 UPWARD_EXCEPTIONS = {
+    ("src/store/db_init.cpp", "src/upload/connect.h"): "the install record's device texts",
+    ("src/store/db_every_day.cpp", "src/upload/connect.h"): "the day row's SIM flag",
     ("src/battle/game_layer_setup.cpp", "src/frontend/prestart_layer.h"): "the pre-start pop-up",
     ("src/battle/game_layer_player.cpp", "src/frontend/reborn_layer.h"): "the revive pop-up",
     ("src/battle/game_layer_player.cpp", "src/frontend/game_statistics_layer.h"):

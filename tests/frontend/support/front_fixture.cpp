@@ -10,8 +10,8 @@
 #include "frontend/main_ui_scene.h"
 #include "frontend/start_scene.h"
 #include "sound/global.h"
-#include "store/connect.h"
 #include "store/db_util.h"
+#include "upload/connect.h"
 
 void FrontTest::SetUp() {
     GameFixture::SetUp();
