@@ -1,4 +1,4 @@
-#include "engine/render/exact_fit.h"
+#include "engine/math/exact_fit.h"
 
 #include <algorithm>
 

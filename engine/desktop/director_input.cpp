@@ -1,4 +1,4 @@
-#include "engine/input/director_input.h"
+#include "engine/desktop/director_input.h"
 
 #include "engine/scene/director.h"
 

@@ -1,9 +1,9 @@
-#include "engine/platform/window_events.h"
+#include "engine/desktop/window_events.h"
 
 #include <SDL.h>
 
-#include "engine/input/director_input.h"
-#include "engine/platform/desktop_input.h"
+#include "engine/desktop/desktop_input.h"
+#include "engine/desktop/director_input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/director.h"
 

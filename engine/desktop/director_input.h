@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/desktop_input_target.h"
+#include "engine/desktop/desktop_input_target.h"
 
 namespace engine {
 

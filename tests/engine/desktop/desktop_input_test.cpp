@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_input.h"
+#include "engine/desktop/desktop_input.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/platform/desktop_input_target.h"
-#include "engine/render/exact_fit.h"
+#include "engine/desktop/desktop_input_target.h"
+#include "engine/math/exact_fit.h"
 
 union SDL_Event;
 
