@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/geometry.h"
-#include "engine/render/exact_fit.h"
+#include "engine/math/exact_fit.h"
 
 struct SDL_Window;
 
