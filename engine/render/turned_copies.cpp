@@ -1,6 +1,7 @@
 #include "engine/render/turned_copies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace {
 
 // More than this many pixels kept is let go rather than kept: a few full-screen pictures.
 constexpr std::int64_t kMostKeptPixels = 4 * 1024 * 1024;
+// About two of the largest clouds.
+constexpr std::int64_t kMostMadePixelsAFrame = 512 * 1024;
 
 // The renderer's target, draw colour and blend mode, put back on destruction.
 class RendererState {
@@ -56,17 +59,20 @@ std::vector<Uint32> readTarget(SDL_Renderer* renderer, int width, int height) {
     return pixels;
 }
 
-// A square picture with room for the target turned any way, and where the target's top left
-// goes in it (whole pixels, the target centred).
+// A picture with room for the target turned a quarter turn (or not), four pixels to spare all
+// round, and where the target's top left goes in it (whole pixels, the target centred).
 struct Probe {
-    int side, left, top;
+    int width, height, left, top;
 };
 
-Probe probeFor(float width, float height) {
+Probe probeFor(float width, float height, double angle) {
     const int pixelWidth = static_cast<int>(width);
     const int pixelHeight = static_cast<int>(height);
-    const int side = std::max(pixelWidth, pixelHeight) + 8;
-    return {side, (side - pixelWidth) / 2, (side - pixelHeight) / 2};
+    const bool sideways = std::fabs(std::remainder(angle, 180.0)) > 45.0;
+    const int probeWidth = (sideways ? pixelHeight : pixelWidth) + 8;
+    const int probeHeight = (sideways ? pixelWidth : pixelHeight) + 8;
+    return {probeWidth, probeHeight, (probeWidth - pixelWidth) / 2,
+            (probeHeight - pixelHeight) / 2};
 }
 
 // Draws the rectangle of `source` as the caller's draw would (same size, angle and flip) into a
@@ -74,7 +80,7 @@ Probe probeFor(float width, float height) {
 std::vector<Uint32> drawnOnProbe(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect* rect,
                                  const Probe& probe, float width, float height, double angle,
                                  bool mirrored) {
-    SDL_Texture* target = clearedTarget(renderer, probe.side, probe.side);
+    SDL_Texture* target = clearedTarget(renderer, probe.width, probe.height);
     if (!target) {
         return {};
     }
@@ -82,18 +88,18 @@ std::vector<Uint32> drawnOnProbe(SDL_Renderer* renderer, SDL_Texture* source, co
                        height};
     SDL_RenderCopyExF(renderer, source, rect, &at, angle, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    std::vector<Uint32> pixels = readTarget(renderer, probe.side, probe.side);
+    std::vector<Uint32> pixels = readTarget(renderer, probe.width, probe.height);
     SDL_DestroyTexture(target);
     return pixels;
 }
 
 // The box of the probe's pixels that are not wholly transparent (empty when none is): outside
 // it a copy would blend nothing.
-SDL_Rect coveredBox(const std::vector<Uint32>& pixels, int side) {
-    int left = side, top = side, right = -1, bottom = -1;
-    for (int y = 0; y < side; ++y) {
-        const Uint32* row = pixels.data() + static_cast<size_t>(y) * side;
-        for (int x = 0; x < side; ++x) {
+SDL_Rect coveredBox(const std::vector<Uint32>& pixels, const Probe& probe) {
+    int left = probe.width, top = probe.height, right = -1, bottom = -1;
+    for (int y = 0; y < probe.height; ++y) {
+        const Uint32* row = pixels.data() + static_cast<size_t>(y) * probe.width;
+        for (int x = 0; x < probe.width; ++x) {
             if (row[x] >> 24) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
@@ -129,11 +135,20 @@ const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t 
             sighting->second = frame_;
             return nullptr;
         }
-        sightings_.erase(sighting);
         const std::int64_t pixels = static_cast<std::int64_t>(width) * static_cast<int>(height);
         if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels) {
+            sightings_.erase(sighting);
             return nullptr;
         }
+        // Making a copy costs a few draws of it: a frame makes one at least and more only within
+        // a budget, so that a scene full of new pictures is not one long frame; the others
+        // wait for the next frame.
+        if (madeThisFrame_ > 0 && madeThisFrame_ + pixels > kMostMadePixelsAFrame) {
+            sighting->second = frame_;
+            return nullptr;
+        }
+        sightings_.erase(sighting);
+        madeThisFrame_ += pixels;
         Copy copy;
         if (!make(source, rect, width, height, angle, mirrored, copy)) {
             return nullptr;
@@ -148,7 +163,7 @@ const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t 
 bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, float height,
                         double angle, bool mirrored, Copy& copy) {
     RendererState keep(renderer_);
-    const Probe probe = probeFor(width, height);
+    const Probe probe = probeFor(width, height, angle);
     // The picture drawn as the caller's draw would be, but copied as it is (no blending, no
     // tint): SDL's own stretch and turn, pixel for pixel, on a transparent probe.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -167,15 +182,15 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
     if (drawn.empty()) {
         return false;
     }
-    const SDL_Rect box = coveredBox(drawn, probe.side);
+    const SDL_Rect box = coveredBox(drawn, probe);
     if (box.w == 0) {
         copy = Copy{nullptr, 0, 0, 0, 0, frame_};  // nothing of it shows
         return true;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, box.w, box.h);
-    const Uint32* boxStart = drawn.data() + static_cast<size_t>(box.y) * probe.side + box.x;
-    if (!texture || SDL_UpdateTexture(texture, nullptr, boxStart, probe.side * 4) != 0) {
+    const Uint32* boxStart = drawn.data() + static_cast<size_t>(box.y) * probe.width + box.x;
+    if (!texture || SDL_UpdateTexture(texture, nullptr, boxStart, probe.width * 4) != 0) {
         if (texture) {
             SDL_DestroyTexture(texture);
         }
@@ -188,6 +203,7 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
 
 void TurnedCopies::beginFrame() {
     ++frame_;
+    madeThisFrame_ = 0;
     for (auto it = sightings_.begin(); it != sightings_.end();) {
         it = it->second < frame_ - 1 ? sightings_.erase(it) : std::next(it);
     }

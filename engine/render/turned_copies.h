@@ -50,6 +50,7 @@ private:
     std::map<Key, Copy> copies_;
     std::map<Key, long> sightings_;  // asked for without a copy, by the last frame asked in
     std::int64_t keptPixels_ = 0;
+    std::int64_t madeThisFrame_ = 0;  // pixels of the copies made in this frame
     long frame_ = 0;
 };
 
