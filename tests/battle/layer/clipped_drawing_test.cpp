@@ -3,6 +3,7 @@
 // when every picture is handed over whole.
 
 #include <memory>
+#include <string>
 
 #include "battle/game_layer.h"
 #include "engine/render/screen.h"
@@ -11,11 +12,15 @@
 
 namespace {
 
-class ClippedDrawing : public BattleFixture {
+// The output at the design size, and at the launcher's default window size on a 1280 x 1024
+// display, where every picture is stretched.
+class ClippedDrawing : public BattleFixture,
+                       public ::testing::WithParamInterface<engine::PixelSize> {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        screen = engine::Screen::open({.headless = true});
+        screen = engine::Screen::open(
+            {.headless = true, .windowWidth = GetParam().width, .windowHeight = GetParam().height});
         ASSERT_NE(screen, nullptr);
         renderer = std::make_unique<engine::SceneRenderer>(*screen);
     }
@@ -48,7 +53,7 @@ protected:
 
 // Level 15 has the densest waves; every parked high cloud, the low clouds drifting in and out
 // and the pictures crossing the edges are in these frames.
-TEST_F(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
+TEST_P(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
     ASSERT_NE(startBattle(15), nullptr);
     int compared = 0;
     for (int second = 0; second < 120 && layer(); ++second) {
@@ -72,3 +77,11 @@ TEST_F(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
     }
     EXPECT_GE(compared, 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ClippedDrawing,
+                         ::testing::Values(engine::PixelSize{480, 800},
+                                           engine::PixelSize{614, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
