@@ -7,6 +7,7 @@
 
 #include "battle/item_sprite.h"
 #include "battle/player_sprite.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/sprites/sprite.h"
@@ -24,7 +25,6 @@ constexpr float kWingManSeconds = 13.0f;
 constexpr float kSideBulletSeconds = 10.0f;
 constexpr int kRocketsPerItem = 10;
 constexpr float kWingManFlightSeconds = 1.5f;
-constexpr int kItemZOrder = 42;
 constexpr engine::Rgb kIronCurtainColour{250, 150, 35};
 
 // Shot intervals; each gun's clock starts at (and returns to) its interval, so it fires on the
@@ -326,6 +326,6 @@ void CPlayerSprite::lostPower() {
     for (ITEM_KINDS kind : drops) {
         CItemSprite* item = CItemSprite::createItem(kind);
         item->setPosition(position());
-        battle->addChild(item, kItemZOrder);
+        battle->addChild(item, z_order::kItemZOrder);
     }
 }

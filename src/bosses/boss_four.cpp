@@ -19,9 +19,6 @@ constexpr engine::Size kBossSize{404, 290};
 // The endless bases differ from the mission values; Boss10 keeps them though it is never drawn
 // in the endless level.
 constexpr int kEndlessHp[2] = {10000, 15000};
-constexpr int kLowZOrder = 30;
-constexpr int kMiddleZOrder = 31;
-constexpr int kHighZOrder = 35;
 const Point kSweepStart = Point{-1, -1}.normalized();
 
 }  // namespace
@@ -99,11 +96,12 @@ void CBossFour::volleyUpdate(float dt) {
     for (int i = 0; i < 3; ++i) {
         const Point dir = Point{static_cast<float>(i - 1), -1}.normalized();
         for (float side : {-1.0f, 1.0f}) {
-            fireBullet(this, bulletData(0, 150, dir, 14), 2, {position().x + side * spacing, y},
-                       kLowZOrder);
+            fireBullet(this, bulletData(bullet_motion::kStraight, 150, dir, 14), 2,
+                       {position().x + side * spacing, y}, z_order::kEnemyBulletZOrder);
         }
     }
-    fireBullet(this, bulletData(5, 250, {0, -1}, 30), 5, position(), kHighZOrder);
+    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {0, -1}, 30), 5, position(),
+               z_order::kEnemyBulletHighZOrder);
 }
 
 // A homing rocket to the left every 2 s; the timer carries over from the first fight.
@@ -111,7 +109,8 @@ void CBossFour::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {-1, 0}, 24), 5, position(), kMiddleZOrder);
+    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {-1, 0}, 24), 5, position(),
+               z_order::kEnemyBulletMiddleZOrder);
 }
 
 // An 8-way ring every 2 s through both fights.
@@ -152,7 +151,8 @@ void CBossFour::bossCallback() {
 // speed in [150, 250) for the whole pass.
 void CBossFour::stage2Direction() {
     const float speed = 150.0f + 100.0f * static_cast<float>(randomUnit());
-    sweepShot = bulletData(2, speed, turnedClockwise(kSweepStart, -18.0f * sweepStep), 14);
+    sweepShot = bulletData(bullet_motion::kSpinning, speed,
+                           turnedClockwise(kSweepStart, -18.0f * sweepStep), 14);
     sweepStep = sweepStep + 1 > 5 ? 0 : sweepStep + 1;
 }
 
@@ -161,7 +161,7 @@ void CBossFour::stage2Fire() {
         // From the middle of the gun's lower edge.
         const Point muzzle =
             partPointInLayer(this, gun->position()) - Point{0, 0.5f * gun->contentSize().height};
-        fireBullet(this, sweepShot, sweepShot.type, muzzle, kHighZOrder);
+        fireBullet(this, sweepShot, sweepShot.type, muzzle, z_order::kEnemyBulletHighZOrder);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/hit_flash.h"
+#include "battle/z_orders.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
@@ -57,9 +58,6 @@ constexpr int kStageSecondFight = 4;
 constexpr int kStageSecondTransition = 5;
 constexpr int kStageThirdFight = 6;
 constexpr int kStageDying = 11;
-
-constexpr int kBossZOrder = 34;
-constexpr int kEscortZOrder = 31;
 
 inline bool isFightStage(int stage) {
     return stage == kStageFirstFight || stage == kStageSecondFight || stage == kStageThirdFight;

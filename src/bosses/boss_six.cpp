@@ -20,9 +20,6 @@ constexpr engine::Size kBossSize{400, 275};
 constexpr engine::Size kHitStripSize{400, 60};
 // Boss12 keeps these, though only this boss is ever drawn in the endless level.
 constexpr int kEndlessHp[2] = {10000, 15000};
-constexpr int kVolleyZOrder = 30;
-constexpr int kLaserZOrder = 31;
-constexpr int kHighZOrder = 35;
 constexpr float kPivotSide = 0.15f * kBossSize.width;
 constexpr Point kBarrelEnd{0, -56};  // from a gun's pivot at rotation 0
 
@@ -107,7 +104,8 @@ void CBossSix::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {-1, 0}, 28), 5, position(), kLaserZOrder);
+    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {-1, 0}, 28), 5, position(),
+               z_order::kEnemyBulletMiddleZOrder);
 }
 
 // An 8-way ring every 2 s.
@@ -153,7 +151,8 @@ void CBossSix::stage1Fire() {
     for (int i = 0; i < 4; ++i) {
         const Point dir = Point{static_cast<float>(i) * 2.0f / 3.0f - 1.0f, -1}.normalized();
         for (float x : {position().x - side, position().x + side}) {
-            fireBullet(this, bulletData(0, 150, dir, 18), 2, {x, y}, kVolleyZOrder);
+            fireBullet(this, bulletData(bullet_motion::kStraight, 150, dir, 18), 2, {x, y},
+                       z_order::kEnemyBulletZOrder);
         }
     }
 }
@@ -170,14 +169,17 @@ void CBossSix::lockTarget() {
 void CBossSix::lockFire() {
     for (auto [aim, side] : {std::pair{&leftAim, -1.0f}, std::pair{&rightAim, 1.0f}}) {
         const float rotation = aim->fireRotation();
-        const BULLET_DATA laser = bulletData(7, 150, turnedClockwise({0, -1}, rotation), 28);
+        const BULLET_DATA laser =
+            bulletData(bullet_motion::kLaser, 150, turnedClockwise({0, -1}, rotation), 28);
         const Point start = gunPivot(side) + turnedClockwise(kBarrelEnd, rotation);
-        if (CBullet* bullet = fireBullet(this, laser, 7, start, kLaserZOrder)) {
+        if (CBullet* bullet =
+                fireBullet(this, laser, 7, start, z_order::kEnemyBulletMiddleZOrder)) {
             bullet->setRotation(rotation);
         }
     }
     if (randomUnit() > numbers_.extraRocketAbove) {
-        fireBullet(this, bulletData(5, 250, {0, -1}, 30), 5, position(), kHighZOrder);
+        fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {0, -1}, 30), 5, position(),
+                   z_order::kEnemyBulletHighZOrder);
     }
 }
 

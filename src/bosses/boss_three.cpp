@@ -18,8 +18,6 @@ constexpr engine::Size kBossSize{525, 429};
 // The endless bases of the three fights; the repeats keep them too, though only this boss is
 // ever drawn in the endless level.
 constexpr int kEndlessHp[3] = {8000, 8000, 9000};
-constexpr int kShotZOrder = 30;
-constexpr int kRocketZOrder = 31;
 const Point kSweepStart = Point{-1, -1}.normalized();
 
 }  // namespace
@@ -96,7 +94,8 @@ void CBossThree::fanUpdate(float dt) {
     }
     const Point muzzle = position() - Point{0, 0.4f * kBossSize.height};
     for (int i = 0; i < 8; ++i) {
-        fireBullet(this, bulletData(0, 150, fanDirection(i), 12), 2, muzzle, kShotZOrder);
+        fireBullet(this, bulletData(bullet_motion::kStraight, 150, fanDirection(i), 12), 2, muzzle,
+                   z_order::kEnemyBulletZOrder);
     }
 }
 
@@ -105,7 +104,8 @@ void CBossThree::rocketUpdate(float dt, float dirX) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {dirX, 0}, 22), 5, position(), kRocketZOrder);
+    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {dirX, 0}, 22), 5, position(),
+               z_order::kEnemyBulletMiddleZOrder);
 }
 
 void CBossThree::bossCallback() {
@@ -142,22 +142,23 @@ void CBossThree::bossCallback() {
 // The next burst direction of the left part: six steps of 18 degrees from lower left to
 // lower right.
 void CBossThree::stage2Direction() {
-    sweepShot = bulletData(2, 150, turnedClockwise(kSweepStart, -18.0f * sweepStep), 12);
+    sweepShot = bulletData(bullet_motion::kSpinning, 150,
+                           turnedClockwise(kSweepStart, -18.0f * sweepStep), 12);
     sweepStep = sweepStep + 1 > 5 ? 0 : sweepStep + 1;
 }
 
 void CBossThree::stage2Fire() {
     fireBullet(this, sweepShot, sweepShot.type, partPointInLayer(this, body02Sprite->position()),
-               kShotZOrder);
+               z_order::kEnemyBulletZOrder);
 }
 
 // One shot of the right part's sweep: eight steps from lower left to lower right.
 void CBossThree::stage3Fire() {
-    const BULLET_DATA shot =
-        bulletData(2, 150, turnedClockwise(kSweepStart, -90.0f / 7.0f * sweepStep), 12);
+    const BULLET_DATA shot = bulletData(
+        bullet_motion::kSpinning, 150, turnedClockwise(kSweepStart, -90.0f / 7.0f * sweepStep), 12);
     sweepStep = sweepStep + 1 > 7 ? 0 : sweepStep + 1;
     fireBullet(this, shot, shot.type, partPointInLayer(this, body03Sprite->position()),
-               kShotZOrder);
+               z_order::kEnemyBulletZOrder);
 }
 
 void CBossThree::underAttack(int damage) {
