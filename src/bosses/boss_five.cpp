@@ -34,10 +34,6 @@ CBossFive* CBossFive::createBoss() {
     return createdBoss(new CBossFive(Numbers{{15000, 15000, 9000}}));
 }
 
-void CBossFive::createSprite() {
-    frame.start(this);
-}
-
 void CBossFive::onEnter() {
     const float W = frame.winSize.width;
     const float H = frame.winSize.height;
@@ -74,12 +70,7 @@ void CBossFive::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossFive::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossFive::bossUpdate(float dt) {
+void CBossFive::fightUpdate(float dt) {
     switch (frame.stage) {
         case kStageFirstFight:
             straightShotUpdate(dt);
@@ -93,10 +84,10 @@ void CBossFive::bossUpdate(float dt) {
         default:
             break;
     }
-    if (hitPart != nullptr) {
-        frame.updateFlash(dt, {hitPart});
-    }
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossFive::flashingParts() const {
+    return {hitPart, nullptr, nullptr};
 }
 
 // The timer runs at twice the rate of time, so a shot comes about every 0.5 s; it starts full,
@@ -220,10 +211,6 @@ void CBossFive::underAttack(int damage) {
     }
 }
 
-bool CBossFive::isCheck() {
-    return isFightStage(frame.stage);
-}
-
 engine::Rect CBossFive::getCurBoundbox() {
     return partBoxInLayer(this, hitPart);
 }
@@ -234,10 +221,6 @@ void CBossFive::runEffect() {
 
 void CBossFive::effectCallback() {
     frame.afterShow(this, hitPart);
-}
-
-void CBossFive::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss11::Boss11() : CBossFive(Numbers{{30000, 30000, 9000}}) {}

@@ -31,10 +31,6 @@ CBossFour* CBossFour::createBoss() {
     return createdBoss(new CBossFour(Numbers{{15000, 20000}}));
 }
 
-void CBossFour::createSprite() {
-    frame.start(this);
-}
-
 void CBossFour::onEnter() {
     const float W = frame.winSize.width;
     const float H = frame.winSize.height;
@@ -66,12 +62,7 @@ void CBossFour::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossFour::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossFour::bossUpdate(float dt) {
+void CBossFour::fightUpdate(float dt) {
     if (frame.stage == kStageFirstFight) {
         volleyUpdate(dt);
         ringUpdate(dt);
@@ -79,10 +70,10 @@ void CBossFour::bossUpdate(float dt) {
         rocketUpdate(dt);
         ringUpdate(dt);
     }
-    if (hitPart != nullptr) {
-        frame.updateFlash(dt, {hitPart});
-    }
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossFour::flashingParts() const {
+    return {hitPart, nullptr, nullptr};
 }
 
 // Every second three spread directions from two bottom muzzles, then a rocket straight down;
@@ -189,10 +180,6 @@ void CBossFour::underAttack(int damage) {
     }
 }
 
-bool CBossFour::isCheck() {
-    return isFightStage(frame.stage);
-}
-
 engine::Rect CBossFour::getCurBoundbox() {
     return partBoxInLayer(this, hitPart);
 }
@@ -203,10 +190,6 @@ void CBossFour::runEffect() {
 
 void CBossFour::effectCallback() {
     frame.afterShow(this, hitPart);
-}
-
-void CBossFour::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss10::Boss10() : CBossFour(Numbers{{30000, 40000}}) {}

@@ -39,10 +39,6 @@ CBossSeven* CBossSeven::createBoss() {
     return createdBoss(new CBossSeven(10000));
 }
 
-void CBossSeven::createSprite() {
-    frame.start(this);
-}
-
 void CBossSeven::onEnter() {
     const float W = frame.winSize.width;
     const float H = frame.winSize.height;
@@ -94,12 +90,7 @@ void CBossSeven::launchDrones() {
     }
 }
 
-void CBossSeven::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossSeven::bossUpdate(float dt) {
+void CBossSeven::fightUpdate(float dt) {
     if (frame.stage == kStageSecondFight) {
         rocketUpdate(dt);
         // No hit points end this stage: the drones do.
@@ -110,8 +101,10 @@ void CBossSeven::bossUpdate(float dt) {
             runEffect();
         }
     }
-    frame.updateFlash(dt, {gunPart});
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossSeven::flashingParts() const {
+    return {gunPart, nullptr, nullptr};
 }
 
 void CBossSeven::rocketUpdate(float dt) {
@@ -179,10 +172,6 @@ void CBossSeven::underAttack(int damage) {
     runEffect();
 }
 
-bool CBossSeven::isCheck() {
-    return isFightStage(frame.stage);
-}
-
 engine::Rect CBossSeven::getCurBoundbox() {
     return partBoxInLayer(this, hitPart);
 }
@@ -207,10 +196,6 @@ void CBossSeven::removeDrones() {
             drone = nullptr;
         }
     }
-}
-
-void CBossSeven::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss13::Boss13() : CBossSeven(20000) {}

@@ -5,6 +5,7 @@
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
 #include "bosses/drone.h"
+#include "bosses/sprite_boss.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/sprites/sprite.h"
 
@@ -13,34 +14,27 @@
 // it only on its gun, while it fires fans, a laser and a rocket. Once the gun is gone it cannot
 // be hurt: it sends a rocket every 2 s and explodes when all five drones are destroyed. Boss13
 // repeats it with twice the hit points.
-class CBossSeven : public BaseBoss {
+class CBossSeven : public SpriteBoss {
 public:
     static constexpr int kDroneCount = 5;
 
     static CBossSeven* createBoss();
 
     void onEnter() override;
-    void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
     engine::Rect getCurBoundbox() override;
     void runEffect();
     void effectCallback();
-    void removeSelf();
 
     // One salvo: a fan of eight, a laser and a homing rocket.
     void fireTarget();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossSeven(int gunHp);
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
+    FlashingParts flashingParts() const override;
 
 private:
     void launchDrones();
@@ -49,7 +43,6 @@ private:
     void removeDrones();
 
     const int gunHp_;
-    BossFrame frame{this};
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
     engine::Sprite* effectSprite = nullptr;

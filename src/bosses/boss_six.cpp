@@ -33,10 +33,6 @@ CBossSix* CBossSix::createBoss() {
     return createdBoss(new CBossSix(Numbers{{27500, 27500}, 0.5}));
 }
 
-void CBossSix::createSprite() {
-    frame.start(this);
-}
-
 void CBossSix::onEnter() {
     const float W = frame.winSize.width;
     const float H = frame.winSize.height;
@@ -84,18 +80,15 @@ void CBossSix::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossSix::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossSix::bossUpdate(float dt) {
+void CBossSix::fightUpdate(float dt) {
     if (frame.stage == kStageSecondFight) {
         rocketUpdate(dt);
         ringUpdate(dt);
     }
-    frame.updateFlash(dt, {body01Sprite, body02Sprite, body03Sprite});
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossSix::flashingParts() const {
+    return {body01Sprite, body02Sprite, body03Sprite};
 }
 
 // A homing rocket to the left every 2 s; the timer starts at 1 s, so the first comes 1 s into
@@ -207,10 +200,6 @@ void CBossSix::underAttack(int damage) {
     }
 }
 
-bool CBossSix::isCheck() {
-    return isFightStage(frame.stage);
-}
-
 engine::Rect CBossSix::getCurBoundbox() {
     return partBoxInLayer(this, hitStrip);
 }
@@ -223,10 +212,6 @@ void CBossSix::runEffect() {
 
 void CBossSix::effectCallback() {
     frame.afterShow(this, effectPart);
-}
-
-void CBossSix::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss12::Boss12() : CBossSix(Numbers{{55000, 55000}, 0.3}) {}

@@ -30,10 +30,6 @@ CBossThree* CBossThree::createBoss() {
     return createdBoss(new CBossThree(Numbers{{8000, 8000, 9000}}));
 }
 
-void CBossThree::createSprite() {
-    frame.start(this);
-}
-
 void CBossThree::onEnter() {
     const float W = frame.winSize.width;
     const float H = frame.winSize.height;
@@ -62,12 +58,7 @@ void CBossThree::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossThree::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossThree::bossUpdate(float dt) {
+void CBossThree::fightUpdate(float dt) {
     switch (frame.stage) {
         case kStageFirstFight:
             fanUpdate(dt);
@@ -81,10 +72,10 @@ void CBossThree::bossUpdate(float dt) {
         default:
             break;
     }
-    if (hitPart != nullptr) {
-        frame.updateFlash(dt, {hitPart});
-    }
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossThree::flashingParts() const {
+    return {hitPart, nullptr, nullptr};
 }
 
 // A fan of eight every second; shotTime starts full, so the first comes at once.
@@ -194,10 +185,6 @@ void CBossThree::underAttack(int damage) {
     }
 }
 
-bool CBossThree::isCheck() {
-    return isFightStage(frame.stage);
-}
-
 engine::Rect CBossThree::getCurBoundbox() {
     return partBoxInLayer(this, hitPart);
 }
@@ -208,10 +195,6 @@ void CBossThree::runEffect() {
 
 void CBossThree::effectCallback() {
     frame.afterShow(this, hitPart);
-}
-
-void CBossThree::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss9::Boss9() : CBossThree(Numbers{{16000, 16000, 18000}}) {}

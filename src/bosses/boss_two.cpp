@@ -30,10 +30,6 @@ CBossTwo* CBossTwo::createBoss() {
     return createdBoss(new CBossTwo({7500, 30}));
 }
 
-void CBossTwo::createSprite() {
-    frame.start(this);
-}
-
 void CBossTwo::onEnter() {
     const float W = frame.winSize.width;
     const float H = frame.winSize.height;
@@ -86,14 +82,16 @@ void CBossTwo::onExit() {
     BaseBoss::onExit();
 }
 
-void CBossTwo::bossUpdate(float dt) {
+void CBossTwo::fightUpdate(float dt) {
     if (frame.stage == kStageFirstFight) {
         ringUpdate(dt);
     } else if (frame.stage == kStageSecondFight) {
         spiralUpdate(dt);
     }
-    frame.updateFlash(dt, {baseSprite});
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossTwo::flashingParts() const {
+    return {baseSprite, nullptr, nullptr};
 }
 
 // After every 5 s pause, three rings of 30 half a second apart.
@@ -247,10 +245,6 @@ void CBossTwo::loseWings() {
         Delay::create(2.0f),
         CallBack::method(this, &CBossTwo::flareWeapon),
     }));
-}
-
-bool CBossTwo::isCheck() {
-    return isFightStage(frame.stage);
 }
 
 engine::Rect CBossTwo::getCurBoundbox() {
