@@ -86,10 +86,6 @@ void CBossFive::fightUpdate(float dt) {
     }
 }
 
-SpriteBoss::FlashingParts CBossFive::flashingParts() const {
-    return {hitPart, nullptr, nullptr};
-}
-
 // The timer runs at twice the rate of time, so a shot comes about every 0.5 s; it starts full,
 // so the first comes at once. Three shots in ten bring a homing rocket too.
 void CBossFive::straightShotUpdate(float dt) {
@@ -209,18 +205,6 @@ void CBossFive::underAttack(int damage) {
         default:
             break;
     }
-}
-
-engine::Rect CBossFive::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
-void CBossFive::runEffect() {
-    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossFive::effectCallback));
-}
-
-void CBossFive::effectCallback() {
-    frame.afterShow(this, hitPart);
 }
 
 Boss11::Boss11() : CBossFive(Numbers{{30000, 30000, 9000}}) {}

@@ -25,9 +25,6 @@ public:
 
     void bossCallback() override;
     void underAttack(int damage) override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
 
     // The turret's loop: turn toward the plane, then a laser along the barrel.
     void lockTarget();
@@ -36,7 +33,6 @@ public:
 protected:
     explicit CBossFive(const Numbers& numbers);
     void fightUpdate(float dt) override;
-    FlashingParts flashingParts() const override;
 
 private:
     void straightShotUpdate(float dt);
@@ -47,8 +43,6 @@ private:
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
     engine::Action* stageAction = nullptr;
-    engine::Sprite* effectSprite = nullptr;
-    engine::Sprite* hitPart = nullptr;
     engine::Sprite* body01Sprite = nullptr;
     engine::Sprite* body02Sprite = nullptr;
     engine::Sprite* body03Sprite = nullptr;

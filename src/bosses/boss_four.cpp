@@ -72,10 +72,6 @@ void CBossFour::fightUpdate(float dt) {
     }
 }
 
-SpriteBoss::FlashingParts CBossFour::flashingParts() const {
-    return {hitPart, nullptr, nullptr};
-}
-
 // Every second three spread directions from two bottom muzzles, then a rocket straight down;
 // shotTime starts full, so the first volley comes at once.
 void CBossFour::volleyUpdate(float dt) {
@@ -178,18 +174,6 @@ void CBossFour::underAttack(int damage) {
         frame.hp = 0;
         runEffect();
     }
-}
-
-engine::Rect CBossFour::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
-void CBossFour::runEffect() {
-    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossFour::effectCallback));
-}
-
-void CBossFour::effectCallback() {
-    frame.afterShow(this, hitPart);
 }
 
 Boss10::Boss10() : CBossFour(Numbers{{30000, 40000}}) {}

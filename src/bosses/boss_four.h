@@ -25,9 +25,6 @@ public:
 
     void bossCallback() override;
     void underAttack(int damage) override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
 
     void stage2Direction();
     void stage2Fire();
@@ -35,7 +32,6 @@ public:
 protected:
     explicit CBossFour(const Numbers& numbers);
     void fightUpdate(float dt) override;
-    FlashingParts flashingParts() const override;
 
 private:
     void volleyUpdate(float dt);
@@ -46,8 +42,6 @@ private:
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
     engine::Action* stageAction = nullptr;
-    engine::Sprite* effectSprite = nullptr;
-    engine::Sprite* hitPart = nullptr;
     engine::Sprite* body01Sprite = nullptr;
     engine::Sprite* body02Sprite = nullptr;
     engine::Sprite* leftBody03 = nullptr;

@@ -172,10 +172,6 @@ void CBossSeven::underAttack(int damage) {
     runEffect();
 }
 
-engine::Rect CBossSeven::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
 // Never shrinks, not even in the death show.
 void CBossSeven::runEffect() {
     frame.explodeOver(effectSprite, hitPart, {gunPart},

@@ -24,9 +24,8 @@ public:
 
     void bossCallback() override;
     void underAttack(int damage) override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
+    void runEffect() override;
+    void effectCallback() override;
 
     // One salvo: a fan of eight, a laser and a homing rocket.
     void fireTarget();
@@ -45,11 +44,9 @@ private:
     const int gunHp_;
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
-    engine::Sprite* effectSprite = nullptr;
     // Held: the drones live on the battle layer, which may let them go before the carrier does.
     std::array<engine::RefPtr<CDrone>, kDroneCount> drones;
     engine::Sprite* gunPart = nullptr;
-    engine::Sprite* hitPart = nullptr;
 };
 
 // Level 13: the drone carrier with twice the gun's hit points.

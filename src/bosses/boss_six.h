@@ -27,8 +27,8 @@ public:
     void bossCallback() override;
     void underAttack(int damage) override;
     engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
+    void runEffect() override;
+    void effectCallback() override;
 
     // One volley of four pairs.
     void stage1Fire();
@@ -51,7 +51,6 @@ private:
     const Numbers numbers_;
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
-    engine::Sprite* effectSprite = nullptr;
     engine::Sprite* effectPart = nullptr;
     engine::Sprite* hitStrip = nullptr;
     engine::Sprite* body01Sprite = nullptr;

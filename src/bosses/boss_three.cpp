@@ -74,10 +74,6 @@ void CBossThree::fightUpdate(float dt) {
     }
 }
 
-SpriteBoss::FlashingParts CBossThree::flashingParts() const {
-    return {hitPart, nullptr, nullptr};
-}
-
 // A fan of eight every second; shotTime starts full, so the first comes at once.
 void CBossThree::fanUpdate(float dt) {
     if (!timerFires(shotTime, dt, 1.0f)) {
@@ -183,18 +179,6 @@ void CBossThree::underAttack(int damage) {
         default:
             break;
     }
-}
-
-engine::Rect CBossThree::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
-void CBossThree::runEffect() {
-    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossThree::effectCallback));
-}
-
-void CBossThree::effectCallback() {
-    frame.afterShow(this, hitPart);
 }
 
 Boss9::Boss9() : CBossThree(Numbers{{16000, 16000, 18000}}) {}

@@ -28,7 +28,7 @@ public:
     void bossCallback() override;
     void underAttack(int damage) override;
     engine::Rect getCurBoundbox() override;
-    void runEffect();
+    void runEffect() override;
     void removeSelf() override;
 
     void stage1Fire();
@@ -48,7 +48,6 @@ private:
     const Numbers numbers_;
     engine::Action* stageAction = nullptr;
     engine::Sprite* baseSprite = nullptr;
-    engine::Sprite* effectSprite = nullptr;
     int shotCount = 0;
     float ringTime = 0.0f;
     float shotTime = 0.0f;

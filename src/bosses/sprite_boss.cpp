@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/actions/interval_actions.h"
+#include "engine/sprites/sprite.h"
+
 void SpriteBoss::createSprite() {
     frame.start(this);
 }
@@ -27,4 +30,21 @@ bool SpriteBoss::isCheck() {
 
 void SpriteBoss::removeSelf() {
     frame.removeBoss();
+}
+
+engine::Rect SpriteBoss::getCurBoundbox() {
+    return boss_frame::partBoxInLayer(this, hitPart);
+}
+
+void SpriteBoss::runEffect() {
+    frame.explodePart(effectSprite, hitPart,
+                      engine::CallBack::method(this, &SpriteBoss::effectCallback));
+}
+
+void SpriteBoss::effectCallback() {
+    frame.afterShow(this, hitPart);
+}
+
+SpriteBoss::FlashingParts SpriteBoss::flashingParts() const {
+    return {hitPart, nullptr, nullptr};
 }

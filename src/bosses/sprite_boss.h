@@ -7,7 +7,8 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+}  // namespace engine
 
 // What the six sprite bosses (CBossTwo to CBossSeven, and through them Boss8 to Boss15) share:
 // the boss frame, the start-up, leaving the scene, the gate of the hit tests, the removal and
@@ -26,6 +27,14 @@ public:
     // The end of the death show: the boss leaves the battle layer.
     virtual void removeSelf();
 
+    // The hit rectangle: the box of hitPart in the battle layer (empty while there is none).
+    engine::Rect getCurBoundbox() override;
+    // The explosion show over hitPart, ending in effectCallback.
+    virtual void runEffect();
+    // After a transition's show: hitPart let go and the next fight; after the death show the
+    // boss goes.
+    virtual void effectCallback();
+
     const BossFrame& bossFrame() const { return frame; }
 
 protected:
@@ -40,8 +49,14 @@ protected:
 
     // The current stage's own fire.
     virtual void fightUpdate(float dt) = 0;
-    // The pictures that turn red on a hit. With none given the flash does not count down.
-    virtual FlashingParts flashingParts() const = 0;
+    // The pictures that turn red on a hit (hitPart unless the boss says otherwise). With none
+    // given the flash does not count down.
+    virtual FlashingParts flashingParts() const;
 
     BossFrame frame{this};
+    // The empty sprite on which the explosion shows run.
+    engine::Sprite* effectSprite = nullptr;
+    // The part that takes the hits of the current fight, null between fights; the bosses of
+    // levels 2 and 6 are hit elsewhere and leave it null.
+    engine::Sprite* hitPart = nullptr;
 };
