@@ -9,6 +9,7 @@
 #include "battle/player_sprite.h"
 #include "battle/z_orders.h"
 #include "engine/sprites/sprite.h"
+#include "state/global_data.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ bool CPlayerSprite::hasRocketTarget() const {
 
 void CPlayerSprite::fireRocket() {
     shoot(bullet_motion::kHomingRocket, 700.0f, {0, 1}, 200, 5, position());
+}
+
+void CPlayerSprite::fireStockRocket() {
+    CGlobalData::getSingleton()->reduceRocket(1);
+    fireRocket();
 }
 
 // The shots sway across half the plane's width either side, a full sweep every ten shots.
