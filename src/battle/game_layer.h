@@ -103,6 +103,7 @@ public:
     void removeChild(engine::Node* child, bool cleanup = true) override;
 
     // ----- input -----
+    void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
