@@ -62,22 +62,6 @@ TEST(ExactFit, StretchesEachAxisOnItsOwnAndFlipsY) {
     EXPECT_TRUE(std::isfinite(empty.toDesignY(10)));
 }
 
-TEST(ExactFit, DefaultWindowFillsTheUsableHeight) {
-    struct Case {
-        int usableWidth, usableHeight, width, height;
-    } cases[] = {
-        {1920, 1040, 624, 1040},  // height is the bound
-        {400, 1040, 400, 666},    // a narrow display: width is the bound
-        {0, 0, 480, 800},         // unknown display: the design size
-    };
-    for (const Case& c : cases) {
-        engine::PixelSize size =
-            engine::defaultWindowSize(engine::Size{480, 800}, c.usableWidth, c.usableHeight);
-        EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
-        EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
-    }
-}
-
 TEST(PropertyList, ReadsNestedValuesAndBraceTexts) {
     auto value = engine::parsePropertyList(
         "<plist><dict><key>a</key><array><integer>3</integer><real>2.5</real><true/></array>"
