@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kRoad[] = "level15";
+constexpr int kNotTraced = 126;
 
 // In a forked child: becomes the command, its output thrown away.
 [[noreturn]] void becomeQuietly(const std::vector<std::string>& command) {
@@ -74,7 +75,9 @@ TracedRun runTraced(const std::vector<std::string>& command) {
     TracedRun run;
     const pid_t child = fork();
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(kNotTraced);  // untraced, the stop below would wait for ever
+        }
         raise(SIGSTOP);  // waits for the tracer's options
         becomeQuietly(command);
     }
@@ -82,7 +85,10 @@ TracedRun runTraced(const std::vector<std::string>& command) {
         return run;
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
     ptrace(PTRACE_SETOPTIONS, child, nullptr,
            reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
     ptrace(PTRACE_CONT, child, nullptr, nullptr);
@@ -134,6 +140,10 @@ void LauncherPeakMemoryInTheLevel15Road(benchmark::State& state) {
         }
         const TracedRun run = runTraced(
             {VORLENK_LAUNCHER, "--headless", "--no-java", "--data-dir", data, "--script", script});
+        if (run.exitStatus == kNotTraced && !run.peakKb) {
+            state.SkipWithError("this process may not trace the launcher (ptrace refused)");
+            break;
+        }
         if (run.exitStatus != 0 || !run.peakKb) {
             state.SkipWithError("the launcher did not run the road to its end");
             break;
