@@ -118,6 +118,8 @@ public:
     void hpMenuback(engine::Node* sender);
     void hpAdd(engine::Node* sender);
     void addBuyHp();
+    // True while this battle's exchange pop-up is shown.
+    bool isBuyHpOpen() const;
 
     // The HP-bottle exchange pop-up of the newest battle layer (tag 4096), or null.
     static engine::ColourLayer* buyHpLayer;
