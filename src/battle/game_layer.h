@@ -177,6 +177,7 @@ private:
 
     // The player bookkeeping's parts (game_layer_player.cpp).
     void replacePlane();
+    void removeLostPlane();
     void reloadEndlessWaves();
     void showResult(bool win);
     // The stored HP bottles; an unreadable count (-1) is none.

@@ -58,6 +58,9 @@ void CGameLayer::gameUpdate(float dt) {
         default:
             break;
     }
+    if (state >= kStateApproach) {
+        removeLostPlane();
+    }
     hudUpdate();
 }
 

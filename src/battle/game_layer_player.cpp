@@ -64,6 +64,15 @@ void CGameLayer::replacePlane() {
     addChild(player.get(), kPlayerZOrder);
 }
 
+// From the level end on playerUpdate no longer runs: a plane lost as the boss died goes once its
+// explosion is over, as in the fight, but no new one comes for the landing.
+void CGameLayer::removeLostPlane() {
+    if (player && player->getCurState() == CPlayerSprite::kStateGone) {
+        removeChild(player.get(), true);
+        player = nullptr;
+    }
+}
+
 // The endless level's boss died: the waves start again from the top, and the next boss comes
 // a boss time later.
 void CGameLayer::reloadEndlessWaves() {

@@ -86,6 +86,7 @@ TEST_P(PlaneLostAsTheBossDies, TheLevelIsStillWonAndCostsNoLifeAndNoGold) {
     // No new plane was flown in for the landing, so no life was spent on one.
     EXPECT_EQ(record()->getlifeValue(), c.lives);
     EXPECT_EQ(findAllByTag(combat_tag::kResultLayer).size(), 1u);
+    EXPECT_EQ(findAllByTag(combat_tag::kPlayer).size(), 0u) << "the lost plane is gone";
 
     // The result's buttons resume the director; the battle asks nothing more of the player.
     director().resume();
