@@ -58,9 +58,7 @@ void CGameLayer::gameUpdate(float dt) {
         default:
             break;
     }
-    if (state >= kStateApproach) {
-        removeLostPlane();
-    }
+    removeLostPlane();
     hudUpdate();
 }
 

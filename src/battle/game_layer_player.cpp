@@ -64,10 +64,11 @@ void CGameLayer::replacePlane() {
     addChild(player.get(), kPlayerZOrder);
 }
 
-// From the level end on playerUpdate no longer runs: a plane lost as the boss died goes once its
-// explosion is over, as in the fight, but no new one comes for the landing.
+// In a cleared level playerUpdate neither replaces a lost plane nor runs after the level end: a
+// plane lost as the boss died goes once its explosion is over, and no new one comes.
 void CGameLayer::removeLostPlane() {
-    if (player && player->getCurState() == CPlayerSprite::kStateGone) {
+    if (CGlobalData::getSingleton()->isLevelClear() && player &&
+        player->getCurState() == CPlayerSprite::kStateGone) {
         removeChild(player.get(), true);
         player = nullptr;
     }
