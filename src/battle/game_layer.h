@@ -108,7 +108,8 @@ public:
     void addChild(engine::Node* child, int zOrder, int tag) override;
     void removeChild(engine::Node* child, bool cleanup = true) override;
 
-    // ----- input (game_layer_input.cpp; onExit in game_layer.cpp) -----
+    // ----- input (game_layer_input.cpp; onEnter and onExit in game_layer.cpp) -----
+    void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -125,6 +126,8 @@ public:
     void hpMenuback(engine::Node* sender);
     void hpAdd(engine::Node* sender);
     void addBuyHp();
+    // True while this battle's exchange pop-up is shown.
+    bool isBuyHpOpen() const;
 
     // The HP-bottle exchange pop-up of the newest battle layer (tag 4096), or null (defined in
     // game_layer_access.cpp).
@@ -183,6 +186,7 @@ private:
 
     // The player bookkeeping's parts (game_layer_player.cpp).
     void replacePlane();
+    void removeLostPlane();
     void reloadEndlessWaves();
     void showResult(bool win);
     // The stored HP bottles; an unreadable count (-1) is none.

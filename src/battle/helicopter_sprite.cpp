@@ -179,11 +179,15 @@ void CHelicopterSprite::enemyUpdate(float dt) {
     flash_.update(dt, {body_});
 }
 
+int CHelicopterSprite::contactDamage() const {
+    return data_.attack + kContactExtra;
+}
+
 void CHelicopterSprite::boundPlayer() {
     // An obstacle: the contact costs the plane, every frame it lasts; the helicopter is unharmed.
     auto* plane = dynamic_cast<CPlayerSprite*>(enemy_common::planeIn(parent()));
     if (plane && !plane->isDead() && boundingBox().intersects(plane->boundingBox())) {
-        plane->underAttack(data_.attack + kContactExtra);
+        plane->underAttack(contactDamage());
     }
 }
 
