@@ -96,8 +96,7 @@ void CBossFive::straightShotUpdate(float dt) {
     fireBullet(this, bulletData(bullet_motion::kStraight, 150, {0, -1}, 16), 9,
                position() - Point{0, 0.4f * kBossSize.height}, z_order::kEnemyBulletZOrder);
     if (randomUnit() > 0.7) {
-        fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {0, -1}, 30), 5, position(),
-                   z_order::kEnemyBulletHighZOrder);
+        fireHomingRocket(this, {0, -1}, 30, z_order::kEnemyBulletHighZOrder);
     }
 }
 

@@ -87,8 +87,7 @@ void CBossFour::volleyUpdate(float dt) {
                        {position().x + side * spacing, y}, z_order::kEnemyBulletZOrder);
         }
     }
-    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {0, -1}, 30), 5, position(),
-               z_order::kEnemyBulletHighZOrder);
+    fireHomingRocket(this, {0, -1}, 30, z_order::kEnemyBulletHighZOrder);
 }
 
 // A homing rocket to the left every 2 s; the timer carries over from the first fight.
@@ -96,8 +95,7 @@ void CBossFour::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {-1, 0}, 24), 5, position(),
-               z_order::kEnemyBulletMiddleZOrder);
+    fireHomingRocket(this, {-1, 0}, 24, z_order::kEnemyBulletMiddleZOrder);
 }
 
 // An 8-way ring every 2 s through both fights.

@@ -121,6 +121,11 @@ void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::P
     }
 }
 
+void fireHomingRocket(engine::Node* boss, engine::Point dir, int damage, int zOrder) {
+    fireBullet(boss, bulletData(bullet_motion::kHomingRocket, 250, dir, damage), 5,
+               boss->position(), zOrder);
+}
+
 void fireEightWayRing(engine::Node* boss, int damage) {
     const engine::Point muzzle =
         boss->position() - engine::Point{0, 0.034f * boss->contentSize().height};

@@ -128,6 +128,9 @@ void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::P
 engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
                                    engine::Point patrolStart, engine::TimedAction* end);
 
+// A homing rocket (picture 5, speed 250) along `dir` from the boss's position, drawn at `zOrder`.
+void fireHomingRocket(engine::Node* boss, engine::Point dir, int damage, int zOrder);
+
 // The 8-way ring of the five-part and the twin-gun boss: speed 300, the first shot straight up,
 // from 0.034 of the boss's height below its centre, drawn above it.
 void fireEightWayRing(engine::Node* boss, int damage);

@@ -111,8 +111,7 @@ void CBossSeven::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {-1, 0}, 30), 5, position(),
-               z_order::kEnemyBulletMiddleZOrder);
+    fireHomingRocket(this, {-1, 0}, 30, z_order::kEnemyBulletMiddleZOrder);
 }
 
 bool CBossSeven::allDronesDead() const {

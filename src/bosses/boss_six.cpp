@@ -97,8 +97,7 @@ void CBossSix::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {-1, 0}, 28), 5, position(),
-               z_order::kEnemyBulletMiddleZOrder);
+    fireHomingRocket(this, {-1, 0}, 28, z_order::kEnemyBulletMiddleZOrder);
 }
 
 // An 8-way ring every 2 s.
@@ -171,8 +170,7 @@ void CBossSix::lockFire() {
         }
     }
     if (randomUnit() > numbers_.extraRocketAbove) {
-        fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {0, -1}, 30), 5, position(),
-                   z_order::kEnemyBulletHighZOrder);
+        fireHomingRocket(this, {0, -1}, 30, z_order::kEnemyBulletHighZOrder);
     }
 }
 

@@ -91,8 +91,7 @@ void CBossThree::rocketUpdate(float dt, float dirX) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {dirX, 0}, 22), 5, position(),
-               z_order::kEnemyBulletMiddleZOrder);
+    fireHomingRocket(this, {dirX, 0}, 22, z_order::kEnemyBulletMiddleZOrder);
 }
 
 void CBossThree::bossCallback() {
