@@ -79,7 +79,7 @@ Busiest findBusiest() {
 }
 
 // Found once, in a process of its own: this one keeps none of the pictures, uploads and nodes
-// of that play, so that the memory measured below starts from a process that has loaded nothing.
+// of that play, so that each measurement starts from a process that has loaded nothing.
 const Busiest& busiest() {
     static const Busiest found = [] {
         Busiest best;
