@@ -87,15 +87,32 @@ TEST_F(BossPatrols, FirstFightRoutes) {
     }
 }
 
-TEST_F(BossPatrols, PropellerSecondFightVisitsThreePoints) {
+TEST_F(BossPatrols, PropellerSecondFightStopsAtThreePoints) {
     playLevel(2);
     auto* boss = enter<CBossTwo>(2);
     ASSERT_TRUE(reachStage(2));
     boss->underAttack(7500);
     ASSERT_TRUE(reachStage(4, 10.0f));
-    advance(1.0f);  // the first leg, from wherever the wings were lost
-    // (0.5 W, 0.9 H - 70), (0.3 W, 0.7 H - 70), (0.7 W, 0.7 H - 70): 1 s legs, 0.96 s of shots.
-    expectRoute(follow(boss, 3 * 1.96f), {144, 336, 490, 650, 240});
+    // Where it holds still for half a second or more: each stop of three shots, 0.96 s.
+    std::vector<engine::Point> stops;
+    engine::Point last = boss->position();
+    int still = 0;
+    for (int frame = 0; frame < std::lround(2 * 3 * 1.96f / kFrame); ++frame) {
+        step();
+        still = boss->position() == last ? still + 1 : 0;
+        last = boss->position();
+        if (still == 30) {
+            stops.push_back(last);
+        }
+    }
+    // (0.5 W, 0.9 H - 70), (0.3 W, 0.7 H - 70), (0.7 W, 0.7 H - 70), twice round.
+    const std::vector<engine::Point> expected = {{240, 650}, {144, 490}, {336, 490},
+                                                 {240, 650}, {144, 490}, {336, 490}};
+    ASSERT_EQ(stops.size(), expected.size());
+    for (size_t i = 0; i < stops.size(); ++i) {
+        EXPECT_NEAR(stops[i].x, expected[i].x, 0.5f) << i;
+        EXPECT_NEAR(stops[i].y, expected[i].y, 0.5f) << i;
+    }
 }
 
 }  // namespace
