@@ -20,7 +20,7 @@ struct DemoShot {
 struct DemoPattern {
     int plane;
     float speed;
-    const char* picture;  // its first frame
+    const char* picture;  // the start of its frames' names ("Bullet_08_" for picture 7)
     DemoShot shots[6];
 };
 
@@ -46,7 +46,7 @@ TEST_F(WeaponDemoPatternsTest, MainGunsOfTheThirdFourthAndSixthPlane) {
     const DemoPattern patterns[] = {
         {3,
          900,
-         "Bullet_08_01.png",
+         "Bullet_08_",
          {{-0.5f, 0, 0, 1, 7, 0},
           {0.5f, 0, 0, 1, 7, 0},
           {0.25f, 0, 0.4f, 2.5f, 7, 0},
@@ -55,7 +55,7 @@ TEST_F(WeaponDemoPatternsTest, MainGunsOfTheThirdFourthAndSixthPlane) {
           {1.25f, 0, 0.7f, 2.5f, 7, 0}}},
         {4,
          500,
-         "Bullet_13_01.png",
+         "Bullet_13_",
          {{0.5f, 0, 0, 1, 12, 1},
           {-0.5f, 0, 0, 1, 13, 1},
           {0.5f, 0, 0, 1, 12, 7},
@@ -64,7 +64,7 @@ TEST_F(WeaponDemoPatternsTest, MainGunsOfTheThirdFourthAndSixthPlane) {
           {-0.5f, 0, 0, 1, 13, 12}}},
         {6,
          900,
-         "Bullet_02_01.png",
+         "Bullet_02_",
          {{-0.5f, 0, 0, 1, 0, 0},
           {0.5f, 0, 0, 1, 0, 0},
           {0.25f, -0.33f, 0.5f, 2.5f, 0, 0},
@@ -95,7 +95,12 @@ TEST_F(WeaponDemoPatternsTest, MainGunsOfTheThirdFourthAndSixthPlane) {
             EXPECT_EQ(data.type, shot.motion);
             EXPECT_FLOAT_EQ(data.speed, pattern.speed);
             EXPECT_FLOAT_EQ(data.sway, shot.sway);
-            EXPECT_EQ(volley[i]->displayedFrameName(), pattern.picture);
+        }
+        // An animated bullet shows the frames of its picture once it runs.
+        advanceFrames();
+        for (CBullet* bullet : volley) {
+            EXPECT_EQ(bullet->displayedFrameName().rfind(pattern.picture, 0), 0u)
+                << bullet->displayedFrameName();
         }
     }
 }
