@@ -5,8 +5,8 @@
 A player who has played before (4321 gold, 5000 dollars, 2 lives, 3 HP bottles, plane 1) has
 the save file damaged in one of the ways the save store's tests use; then the game starts,
 shows the main menu, and the player opens level 1 and buys the 3000-dollar bomb boost in its
-pre-start pop-up, a later write of one value. Afterwards the save file must read as the Parts
-give for failed cells (-1 for a cell that fails its check, 0 for a record that cannot be read,
+pre-start pop-up, a later write of one value. Afterwards the save file must hold the values a
+failed cell reads as (-1 for a cell that fails its check, 0 for a record that cannot be read,
 no planes when their table cannot be read), and no value the game did not mean to change may
 have changed. The work folder keeps the script, the log, the pictures and the data folder.
 Exit code 77 (a skip) when this machine cannot make a file read-only (root without chattr).

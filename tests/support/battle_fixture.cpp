@@ -12,7 +12,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/global.h"
+#include "sound/global.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/plane_list.h"

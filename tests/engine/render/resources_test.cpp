@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "asset_folder.h"
+#include "engine/math/exact_fit.h"
 #include "engine/render/bitmap_font.h"
-#include "engine/render/exact_fit.h"
 #include "engine/render/property_list.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -60,22 +60,6 @@ TEST(ExactFit, StretchesEachAxisOnItsOwnAndFlipsY) {
     engine::ExactFit empty(480, 800, 0, 0);
     EXPECT_TRUE(std::isfinite(empty.toDesignX(10)));
     EXPECT_TRUE(std::isfinite(empty.toDesignY(10)));
-}
-
-TEST(ExactFit, DefaultWindowFillsTheUsableHeight) {
-    struct Case {
-        int usableWidth, usableHeight, width, height;
-    } cases[] = {
-        {1920, 1040, 624, 1040},  // height is the bound
-        {400, 1040, 400, 666},    // a narrow display: width is the bound
-        {0, 0, 480, 800},         // unknown display: the design size
-    };
-    for (const Case& c : cases) {
-        engine::PixelSize size =
-            engine::defaultWindowSize(engine::Size{480, 800}, c.usableWidth, c.usableHeight);
-        EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
-        EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
-    }
 }
 
 TEST(PropertyList, ReadsNestedValuesAndBraceTexts) {

@@ -8,10 +8,10 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/sprites/sprite.h"
 #include "frontend/app_delegate.h"
-#include "frontend/global.h"
 #include "frontend/main_view.h"
 #include "frontend/start_scene.h"
 #include "frontend/support/front_fixture.h"
+#include "sound/global.h"
 #include "store/db_util.h"
 #include "store/schema.h"
 

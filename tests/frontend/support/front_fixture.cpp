@@ -7,11 +7,11 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/global.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/start_scene.h"
-#include "store/connect.h"
+#include "sound/global.h"
 #include "store/db_util.h"
+#include "upload/connect.h"
 
 void FrontTest::SetUp() {
     GameFixture::SetUp();
