@@ -121,6 +121,28 @@ TEST_F(Resources, AddingASheetTwiceSharesTheTextureAndKeepsFramesValid) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+TEST_F(Resources, OnlyTexturesThatNothingButTheCacheHoldsAreDropped) {
+    assets.writeSolid("m/Menu.png", 64, 32, 0xffffffff);
+    assets.writeText("m/Menu.plist",
+                     sheet(sheetEntry("menu.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"),
+                           "Menu.png"));
+    assets.writeSolid("m/Back.png", 16, 16, 0xff000000);
+    auto& frames = engine::SpriteFrameCache::shared();
+    auto& textures = engine::TextureCache::shared();
+    ASSERT_EQ(frames.addSpriteFrames("m/Menu.plist"), 1);
+    engine::TexturePtr shown = textures.load("m/Back.png");
+    ASSERT_NE(shown, nullptr);
+
+    // The sheet's frames and the picture still shown keep their textures.
+    EXPECT_EQ(textures.removeUnusedTextures(), 0u);
+    shown.reset();
+    EXPECT_EQ(textures.removeUnusedTextures(), 1u);
+    EXPECT_EQ(textures.find("m/Back.png"), nullptr);
+    EXPECT_NE(textures.find("m/Menu.png"), nullptr);
+    // A picture dropped is read again when asked for.
+    EXPECT_NE(textures.load("m/Back.png"), nullptr);
+}
+
 TEST_F(Resources, MissingNamesAreQuietAndRemovingThemIsHarmless) {
     LogCapture log;
     auto& cache = engine::SpriteFrameCache::shared();
