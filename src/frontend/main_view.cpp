@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "battle/game_layer.h"
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr int kTopBarZ = 112;
+// Asked before every menu of the screen (the exit confirmation's buttons included), and not
+// swallowing: a tap on a button ends a touch here too, so it re-snaps the showcase and restarts
+// the weapon demo before the button acts. (Registered at 0 the menus would keep their taps.)
+constexpr int kSeesEveryTouchPriority = std::numeric_limits<int>::min();
 
 }  // namespace
 
@@ -89,7 +94,7 @@ bool MainView::init() {
     addPlaneAtt();
     addMoreBtn();
 
-    registerForTouches(0, false);
+    registerForTouches(kSeesEveryTouchPriority, false);
     scheduleOnce(&MainView::startShoot, 1.0f);
     schedule(&MainView::updatelevel, 1.0f);
     setBackKeyEnabled(true);
@@ -111,7 +116,11 @@ void MainView::updateTop() {
 
 bool MainView::onTouchBegan(const engine::Touch& touch) {
     (void)touch;
-    return true;
+    // An open settings or help page takes every touch that misses its controls (its backdrop),
+    // so the showcase under it neither pages nor snaps.
+    const bool pageOpen = (setPage != nullptr && setPage->isVisible()) ||
+                          (helpPage != nullptr && helpPage->isVisible());
+    return !pageOpen;
 }
 
 void MainView::onTouchMoved(const engine::Touch& touch) {

@@ -41,7 +41,9 @@ public:
     static int planeCount();
 
     // ----- touch, back key, scroll view (main_view.cpp; onBackKey in main_view_exit.cpp) -----
-    // Every touch is claimed without swallowing it; every ending touch snaps the showcase.
+    // Every touch is claimed, before any menu and without swallowing it, unless the settings
+    // or help page covers the menu; every ending touch, also one on a button, snaps the
+    // showcase.
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -1,6 +1,9 @@
 // The start screen: what it does before its first frame, the 3.0 s wait and the 2.0 s fade into
 // the main menu, and the wait held while the app is in the background.
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/sprites/sprite.h"
@@ -32,6 +35,25 @@ protected:
     bool atMainMenu() const { return findByType<MainView>() != nullptr; }
     bool atStartScreen() const { return findByType<StartScene>() != nullptr; }
 };
+
+TEST_F(StartSceneTest, NineSheetsInTheirOrder) {
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"army/Army.plist", "army/Army.png"},
+        {"bullet/Bullet.plist", "bullet/Bullet.png"},
+        {"cloud/Cloud.plist", "cloud/Cloud.png"},
+        {"effect/Effect.plist", "effect/Effect.png"},
+        {"enemy/NPC_Plane.plist", "enemy/NPC_Plane.png"},
+        {"item/Item.plist", "item/Item.png"},
+        {"level/Level_0.plist", "level/Level_0.png"},
+        {"player/Player.plist", "player/Player.png"},
+        {"UI/UI.plist", "UI/UI.png"},
+    };
+    std::vector<std::pair<std::string, std::string>> sheets;
+    for (const engine::SpriteFrameCache::Sheet& sheet : StartScene::gameSheets()) {
+        sheets.emplace_back(sheet.plistPath, sheet.texturePath);
+    }
+    EXPECT_EQ(sheets, expected);
+}
 
 TEST_F(StartSceneTest, PreparesEverythingBeforeItsFirstFrame) {
     runScene(StartScene::scene());

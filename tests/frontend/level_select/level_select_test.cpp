@@ -1,6 +1,12 @@
 // Level selection: locks, the tap and drag rules, the endless wrap of the list and the road
 // into a battle.
 #include "frontend/level_select.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "battle/game_layer.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu_item.h"
@@ -149,6 +155,36 @@ TEST_F(LevelSelectTest, TouchBeginningInTheTopBandSelectsNothing) {
     tap({240, 700});  // level 1 of set 2
     advanceFrames();
     EXPECT_TRUE(inBattle());
+}
+
+TEST_F(LevelSelectTest, TheTopBandEndsFiftyPointsBelowTheTop) {
+    open();
+    // Level 1 of set 2 reaches up to the top of the view at 720, 30 points below the band.
+    const engine::MenuItem* first = buttons()[15];
+    const float top = first->convertToWorldSpace({0, first->contentSize().height}).y;
+    ASSERT_NEAR(top, 720, 0.01f);
+    tap({240, top - 5});
+    advanceFrames();
+    EXPECT_TRUE(inBattle()) << "a tap 85 points below the top is no tap on the top bar";
+    EXPECT_EQ(currentLevel(), 1);
+}
+
+TEST_F(LevelSelectTest, EachButtonShowsTheTitleOfItsLevelFromOne) {
+    open();
+    const std::vector<engine::MenuItem*> all = buttons();
+    ASSERT_EQ(all.size(), 30u);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const int level = static_cast<int>(i % 15) + 1;
+        char title[32];
+        std::snprintf(title, sizeof title, "levelText_%02d.png", level);
+        std::vector<std::string> shown;
+        for (engine::Node* child : all[i]->children()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+                shown.push_back(sprite->displayedFrameName());
+            }
+        }
+        EXPECT_NE(std::find(shown.begin(), shown.end(), title), shown.end()) << i << ": " << title;
+    }
 }
 
 TEST_F(LevelSelectTest, ListWrapsByHalfItsHeight) {

@@ -163,6 +163,29 @@ TEST_F(RoadsTest, EndlessStartsAtOnceWithEveryAttributeAtTwenty) {
     EXPECT_EQ(CGlobalData::getSingleton()->getPlayerBouns(), 20);
 }
 
+TEST_F(RoadsTest, EndlessWantsEachOfTheFourLevelsAtTwenty) {
+    const struct {
+        const char* what;
+        int (*lower)(const std::string& planeID, int level);
+    } cases[] = {
+        {"attack", &DBUtil::UpdateAirplaneInfobulletAttack},
+        {"armour", &DBUtil::UpdateAirplaneInfodefense},
+        {"speed", &DBUtil::UpdateAirplaneInfospeed},
+        {"bonus", &DBUtil::UpdateAirplaneInfoSpecialWeaponAttack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWith([&c] {
+            maxOut("1", 20);
+            c.lower("1", 19);
+        });
+        tapItem(findButton("endlessMode_Normal.png"));
+        advanceFrames();
+        EXPECT_EQ(findByType<CGameLayer>(), nullptr) << "19 of 20 is not enough";
+        EXPECT_TRUE(challengeTip()->isVisible());
+    }
+}
+
 TEST_F(RoadsTest, EndlessBelowTwentyShowsTheChallengeTip) {
     openWith([] { maxOut("1", 19); });
     tapItem(findButton("endlessMode_Normal.png"));

@@ -3,7 +3,6 @@
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
 #include "frontend/main_menu/main_menu_fixture.h"
-#include "frontend/plane_showcase_tables.h"
 #include "state/global_data.h"
 #include "store/every_day_statistic_bean.h"
 #include "store/plane_list.h"
@@ -164,7 +163,7 @@ TEST_F(ShowcaseTest, BarsAndPriceFollowTheShownPlane) {
     openOnPlane(4);
     const engine::Node* speedBar = findFrame("mainView_attProgress.png");
     ASSERT_NE(speedBar, nullptr);
-    EXPECT_FLOAT_EQ(speedBar->scaleX(), sp[3] / 20.0f);
+    EXPECT_FLOAT_EQ(speedBar->scaleX(), 6 / 20.0f);
     const engine::Node* price = findFrame("buyType_gold.png");
     ASSERT_NE(price, nullptr);
     EXPECT_TRUE(price->isVisible()) << "plane 4 is locked";
@@ -172,7 +171,7 @@ TEST_F(ShowcaseTest, BarsAndPriceFollowTheShownPlane) {
     tapItem(arrow(96));
     tapItem(arrow(96));
     EXPECT_EQ(shownPlane(), 1);
-    EXPECT_FLOAT_EQ(speedBar->scaleX(), sp[0] / 20.0f);
+    EXPECT_FLOAT_EQ(speedBar->scaleX(), 7 / 20.0f);
     EXPECT_FALSE(findFrame("buyType_usd.png")->isVisible()) << "plane 1 is unlocked";
 }
 

@@ -232,6 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LeavingCase{"CloseAfterALoss", 3, false, 20, false, 3, 0}),
     CaseName());
 
+TEST_F(ResultPopup, TheBestLabelShowsTheBestFromBeforeThisRun) {
+    fight(3, 50, 800);
+    data()->setRewardByLevel(3);  // an earlier run's best
+    data()->addScore(400);        // this run beats it
+    GameStatisticsLayer* popup = open(true);
+    EXPECT_EQ(figureBeside(popup, "UI/statistics/pic_defen.png"), "1200");
+    EXPECT_EQ(figureBeside(popup, "UI/statistics/pic_highest_score.png"), "800");
+    EXPECT_EQ(storedBestScore(3), 1200) << "the new best is kept all the same";
+}
+
 TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     fight(16, 60, 900);  // an endless run that paid for its bosses, and offers the upgrade
     for (int i = 0; i < 3; ++i) {
