@@ -6,10 +6,10 @@
 
 #include "app/jvm_host.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/desktop/window_events.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
-#include "engine/platform/window_events.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"

@@ -1,6 +1,6 @@
 // A statistics server's reply, whatever bytes come back in the datagram.
 #include "fuzz_support.h"
-#include "store/stats_reply.h"
+#include "upload/stats_reply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const upload::ReplyRecord record =

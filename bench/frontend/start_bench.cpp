@@ -18,8 +18,8 @@
 #include "engine/sprites/scene_renderer.h"
 #include "engine/storage/settings_store.h"
 #include "frontend/app_delegate.h"
-#include "frontend/global.h"
 #include "frontend/start_scene.h"
+#include "sound/global.h"
 #include "store/db_util.h"
 #include "vorlenk/build_config.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/exact_fit.h"
+#include "engine/math/exact_fit.h"
 #include "engine/render/picture_memory.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/exact_fit.h"
 #include "engine/math/geometry.h"
-#include "engine/render/exact_fit.h"
 #include "engine/render/quad.h"
 
 namespace engine {

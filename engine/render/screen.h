@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/exact_fit.h"
+#include "engine/math/exact_fit.h"
 #include "engine/render/frame_image.h"
 #include "engine/render/render_device.h"
 

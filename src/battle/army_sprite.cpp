@@ -10,7 +10,7 @@
 #include "engine/actions/interval_actions.h"
 #include "engine/platform/log.h"
 #include "engine/scene/director.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"
 

@@ -5,7 +5,7 @@
 #include "battle/enemy_sprite.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"
 

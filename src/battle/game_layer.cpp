@@ -6,7 +6,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/user_info_bean.h"

@@ -13,7 +13,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu_item.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 using namespace battle_layout;

@@ -16,15 +16,9 @@ void CGameLayer::spawnWaves() {
 
 // Entries are taken from the front of the list, the next one being the first again.
 void CGameLayer::spawnAir() {
-    if (flyList.empty() || !(levelClock > flyList.front().time)) {
-        return;
-    }
-    const FLY_DATA entry = flyList.front();
-    if (engine::Node* enemy = createWaveEnemy(entry)) {
+    if (engine::Node* enemy = takeDueAirEntry(flyList, levelClock)) {
         addChild(enemy, kAirEnemyZOrder);
     }
-    CGlobalData::getSingleton()->addAirScore(static_cast<ENEMY_KINDS>(entry.kind));
-    flyList.erase(flyList.begin());
 }
 
 void CGameLayer::spawnGround() {

@@ -10,7 +10,7 @@
 #include "engine/actions/interval_actions.h"
 #include "engine/platform/log.h"
 #include "engine/scene/director.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {
@@ -176,11 +176,15 @@ void CHelicopterSprite::enemyUpdate(float dt) {
     flash_.update(dt, {body_});
 }
 
+int CHelicopterSprite::contactDamage() const {
+    return data_.attack + kContactExtra;
+}
+
 void CHelicopterSprite::boundPlayer() {
     // An obstacle: the contact costs the plane, every frame it lasts; the helicopter is unharmed.
     auto* plane = dynamic_cast<CPlayerSprite*>(enemy_common::planeIn(parent()));
     if (plane && !plane->isDead() && boundingBox().intersects(plane->boundingBox())) {
-        plane->underAttack(data_.attack + kContactExtra);
+        plane->underAttack(contactDamage());
     }
 }
 

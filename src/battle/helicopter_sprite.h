@@ -22,6 +22,8 @@ public:
     void onExit() override;
 
     const ENEMY_DATA& getData() const { return data_; }
+    // What touching it costs the plane, every frame of contact: more than any plane's hit points.
+    int contactDamage() const;
 
 private:
     // 1 ready to aim, 2 turned toward the plane, 4 last attack, 5 leaving, 6 exploding, 7 gone.

@@ -8,7 +8,7 @@
 #include "battle/player_sprite.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/scene/director.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"
 

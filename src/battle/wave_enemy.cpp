@@ -2,6 +2,7 @@
 
 #include "battle/enemy_sprite.h"
 #include "battle/helicopter_sprite.h"
+#include "state/global_data.h"
 
 engine::Node* createWaveEnemy(const FLY_DATA& entry) {
     const auto kind = static_cast<ENEMY_KINDS>(entry.kind);
@@ -21,4 +22,15 @@ engine::Node* createWaveEnemy(const FLY_DATA& entry) {
         default:
             return nullptr;
     }
+}
+
+engine::Node* takeDueAirEntry(std::vector<FLY_DATA>& flyList, float levelClock) {
+    if (flyList.empty() || !(levelClock > flyList.front().time)) {
+        return nullptr;
+    }
+    const FLY_DATA entry = flyList.front();
+    engine::Node* enemy = createWaveEnemy(entry);
+    CGlobalData::getSingleton()->addAirScore(static_cast<ENEMY_KINDS>(entry.kind));
+    flyList.erase(flyList.begin());
+    return enemy;
 }

@@ -13,7 +13,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/content_tables.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"

@@ -3,7 +3,7 @@
 #include "battle/bullet.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 
 using namespace boss_frame;
 using engine::CallBack;

@@ -2,7 +2,7 @@
 
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 
 using namespace boss_frame;
 using engine::CallBack;

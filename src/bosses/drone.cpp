@@ -5,7 +5,7 @@
 #include "engine/actions/interval_actions.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/sprites/sprite.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/random_unit.h"
 
 using namespace boss_frame;

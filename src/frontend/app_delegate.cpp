@@ -3,8 +3,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/director.h"
 #include "frontend/start_scene.h"
-#include "store/connect.h"
-#include "store/connect_jni.h"
+#include "upload/connect.h"
+#include "upload/connect_jni.h"
 
 AppDelegate::~AppDelegate() {
     Connect::stopUpload();

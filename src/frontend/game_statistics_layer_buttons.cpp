@@ -3,8 +3,8 @@
 #include "engine/scene/director.h"
 #include "frontend/game_statistics_layer.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
 #include "frontend/upg_page.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

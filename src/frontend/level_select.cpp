@@ -5,10 +5,10 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/global.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
 #include "frontend/my_scroll_view.h"
+#include "sound/global.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 

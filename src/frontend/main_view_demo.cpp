@@ -6,8 +6,8 @@
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
-#include "frontend/global.h"
 #include "frontend/main_view.h"
+#include "sound/global.h"
 
 namespace {
 

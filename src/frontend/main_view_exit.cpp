@@ -5,12 +5,12 @@
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/global.h"
 #include "frontend/main_view.h"
-#include "frontend/music.h"
 #include "frontend/screen_parts.h"
-#include "store/connect.h"
+#include "sound/global.h"
+#include "sound/music.h"
 #include "store/db_util.h"
+#include "upload/connect.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
 #include "engine/ui/toggle_menu_item.h"
-#include "frontend/global.h"
 #include "frontend/main_view.h"
-#include "frontend/music.h"
 #include "frontend/option_controls.h"
 #include "frontend/popup_panel.h"
 #include "frontend/screen_parts.h"
+#include "sound/global.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

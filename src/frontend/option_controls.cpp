@@ -3,7 +3,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/sprite_menu_item.h"
 #include "engine/ui/toggle_menu_item.h"
-#include "frontend/music.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
-#include "frontend/music.h"
 #include "frontend/popup_panel.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
 

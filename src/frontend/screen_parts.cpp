@@ -9,7 +9,7 @@
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/global.h"
+#include "sound/global.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
 

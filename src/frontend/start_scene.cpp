@@ -8,9 +8,9 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
-#include "frontend/global.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
+#include "sound/global.h"
+#include "sound/music.h"
 #include "store/db_util.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/music.h"
 #include "legacy/legacy_parts.h"
 #include "legacy/mission_scene.h"
 #include "legacy/select_scene.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
 #include "engine/ui/toggle_menu_item.h"
-#include "frontend/music.h"
 #include "frontend/option_controls.h"
 #include "legacy/legacy_parts.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

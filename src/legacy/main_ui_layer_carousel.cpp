@@ -3,10 +3,10 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/slider.h"
-#include "frontend/music.h"
 #include "legacy/legacy_parts.h"
 #include "legacy/main_ui_layer.h"
 #include "legacy/select_scene.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

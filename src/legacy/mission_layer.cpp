@@ -7,9 +7,9 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/music.h"
 #include "frontend/screen_parts.h"
 #include "legacy/legacy_parts.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

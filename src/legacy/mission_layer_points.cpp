@@ -7,8 +7,8 @@
 #include "engine/sprites/progress_timer.h"
 #include "engine/ui/menu.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
 #include "legacy/mission_layer.h"
+#include "sound/music.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/sprite_menu_item.h"
 #include "frontend/level_scene.h"
 #include "frontend/main_ui_scene.h"
-#include "frontend/music.h"
 #include "frontend/screen_parts.h"
 #include "legacy/legacy_parts.h"
+#include "sound/music.h"
 #include "state/global_data.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The cell format of the save file: enciphering values into cells and reading them back.
+// The cell format of the save file: enciphering values into cells and reading them back, and
+// the splitting of a text at a separator.
 #include <string>
 
 #include "store/cell_text.h"
@@ -144,4 +145,15 @@ int DBUtil::getIntID(const std::string& cell) {
     }
     std::string text;
     return readPlain(cell, text) ? cell_text::leadingInt(text) : -1;
+}
+
+void DBUtil::splitString(const std::string& text, char separator,
+                         std::vector<std::string>& pieces) {
+    std::size_t start = 0;
+    for (std::size_t found = text.find(separator); found != std::string::npos;
+         found = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, found - start));
+        start = found + 1;
+    }
+    pieces.push_back(text.substr(start));
 }

@@ -7,12 +7,12 @@
 #include "engine/platform/log.h"
 #include "store/cell_text.h"
 #include "store/column_tags.h"
-#include "store/connect.h"
 #include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/every_day_statistic_bean.h"
 #include "store/schema.h"
 #include "store/user_info_bean.h"
+#include "upload/connect.h"
 
 int initGameData = 0;
 

@@ -4,12 +4,12 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "store/cell_text.h"
-#include "store/connect.h"
 #include "store/db_select.h"
 #include "store/db_util.h"
 #include "store/init_db_config.h"
 #include "store/project_info_bean.h"
 #include "store/schema.h"
+#include "upload/connect.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ class DBUtil {
 public:
     DBUtil() = delete;
 
-    // ---- Texts (db_split_string.cpp) -----------------------------------------------------------
+    // ---- Texts (db_cells.cpp) ------------------------------------------------------------------
 
     // Appends the pieces of text between occurrences of separator, from the start; the piece
     // after the last separator is always appended, even when empty ("" gives one empty piece).

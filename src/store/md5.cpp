@@ -172,3 +172,7 @@ void MD5::transform(const std::uint8_t block[64]) {
     state_[2] += c;
     state_[3] += d;
 }
+
+std::string MD5Encode(const std::string& text) {
+    return MD5(text).toString();
+}

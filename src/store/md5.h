@@ -39,3 +39,6 @@ private:
     std::array<std::uint8_t, 16> digest_{};
     bool finished_ = false;
 };
+
+// The MD5 digest of a text as 32 lower-case hexadecimal digits.
+std::string MD5Encode(const std::string& text);

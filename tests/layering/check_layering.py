@@ -5,7 +5,10 @@
 - the game does not reach into the launcher: no file under src/ includes one under app/;
 - SDL stays inside the engine: no file under src/, nor any header it reaches through its
   includes, includes an SDL header or names an SDL type or function (comments and texts do not
-  count).
+  count);
+- the game's folders depend one way: a folder of src/ includes only its own folder and the
+  folders below it in GAME_LAYERS (a folder of the same layer counts as its own), apart from the
+  few includes named in UPWARD_EXCEPTIONS. Nothing includes the top layer, the older screens.
 
 Usage: check_layering.py REPO_ROOT. Prints each breach and exits 1 when there is one.
 """
@@ -24,6 +27,30 @@ SDL_NAME = re.compile(r"\bSDL_\w+")
 # others.
 NOT_CODE = re.compile(r'^[ \t]*#[ \t]*include[^\n]*|//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'
                       r"'(?:\\.|[^'\\\n])*'", re.DOTALL | re.MULTILINE)
+
+
+# The game's folders from the bottom up; the folders of one layer may include each other.
+GAME_LAYERS = (
+    {"sound"},
+    {"store"},
+    {"upload"},
+    {"state"},
+    {"battle", "bosses"},
+    {"frontend"},
+    {"legacy"},
+)
+# The includes that go up a layer, each with why. The save store writes the device texts that
+# Connect fetches into its rows; the battle shows its three pop-ups and goes back to the main
+# menu.
+UPWARD_EXCEPTIONS = {
+    ("src/store/db_init.cpp", "src/upload/connect.h"): "the install record's device texts",
+    ("src/store/db_every_day.cpp", "src/upload/connect.h"): "the day row's SIM flag",
+    ("src/battle/game_layer_setup.cpp", "src/frontend/prestart_layer.h"): "the pre-start pop-up",
+    ("src/battle/game_layer_player.cpp", "src/frontend/reborn_layer.h"): "the revive pop-up",
+    ("src/battle/game_layer_player.cpp", "src/frontend/game_statistics_layer.h"):
+        "the result pop-up",
+    ("src/battle/game_layer_input.cpp", "src/frontend/main_ui_scene.h"): "back to the menu",
+}
 
 
 def code_of(text):
@@ -83,6 +110,47 @@ def include_breaches(tree, folder, forbidden):
     return breaches
 
 
+def game_folder(tree, path):
+    """The folder of src/ a game file lies in, or None for a file outside src/."""
+    parts = path.relative_to(tree.root).parts
+    return parts[1] if len(parts) > 2 and parts[0] == "src" else None
+
+
+def layer_of(folder):
+    for rank, folders in enumerate(GAME_LAYERS):
+        if folder in folders:
+            return rank
+    return None
+
+
+def game_layer_breaches(tree, exceptions=None):
+    """Includes between the game's folders that go up the order, and exceptions that are gone."""
+    exceptions = UPWARD_EXCEPTIONS if exceptions is None else exceptions
+    breaches = []
+    seen = set()
+    for source in tree.sources("src"):
+        here = game_folder(tree, source)
+        if here is None:
+            continue
+        if layer_of(here) is None:
+            breaches.append(f"{tree.relative(source)}: src/{here}/ has no place in GAME_LAYERS")
+            continue
+        for _, name, resolved in tree.includes(source):
+            there = game_folder(tree, resolved) if resolved is not None else None
+            if there is None or layer_of(there) is None or layer_of(there) <= layer_of(here):
+                continue
+            pair = (tree.relative(source), tree.relative(resolved))
+            if pair in exceptions:
+                seen.add(pair)
+                continue
+            breaches.append(f"{pair[0]} includes {pair[1]}: src/{here}/ lies below src/{there}/")
+    for source, target in sorted(set(exceptions) - seen):
+        if (tree.root / source).is_file():
+            breaches.append(
+                f"{source} no longer includes {target}: remove it from UPWARD_EXCEPTIONS")
+    return breaches
+
+
 def sdl_breaches(tree):
     """Every file a game file reaches that shows SDL, with the road to it."""
     breaches = []
@@ -115,10 +183,11 @@ def sdl_breaches(tree):
     return sorted(messages)
 
 
-def violations(root):
+def violations(root, exceptions=None):
     tree = Tree(root)
     return (include_breaches(tree, "engine", {"src", "app"}) +
-            include_breaches(tree, "src", {"app"}) + sdl_breaches(tree))
+            include_breaches(tree, "src", {"app"}) + sdl_breaches(tree) +
+            game_layer_breaches(tree, exceptions))
 
 
 def main(argv):
@@ -131,7 +200,8 @@ def main(argv):
     if found:
         print(f"{len(found)} layering breach(es)")
         return 1
-    print("layering: engine, game and launcher keep to their sides")
+    print("layering: engine, game and launcher keep to their sides; "
+          "the game's folders depend one way")
     return 0
 
 

@@ -11,14 +11,14 @@ import check_layering  # noqa: E402
 
 
 class LayeringTest(unittest.TestCase):
-    def tree(self, files):
+    def tree(self, files, exceptions=None):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         for name, text in files.items():
             path = Path(folder.name) / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
-        return check_layering.violations(folder.name)
+        return check_layering.violations(folder.name, exceptions)
 
     def test_a_clean_tree_passes(self):
         self.assertEqual(self.tree({
@@ -65,6 +65,51 @@ class LayeringTest(unittest.TestCase):
             "engine/render/sdl_drawing.h": '#include "engine/render/screen.h"\n',
             "src/battle/bullet.h": "",
         }), [])
+
+    def test_the_game_folders_include_downwards_and_within_their_layer(self):
+        self.assertEqual(self.tree({
+            "src/sound/music.h": "",
+            "src/store/db_util.h": "",
+            "src/state/global_data.h": '#include "store/db_util.h"\n',
+            "src/bosses/base_boss.h": '#include "battle/enemy_common.h"\n',
+            "src/battle/enemy_common.h": '#include "sound/music.h"\n'
+                                         '#include "state/global_data.h"\n',
+            "src/battle/game_layer.cpp": '#include "bosses/base_boss.h"\n',
+            "src/frontend/main_view.cpp": '#include "battle/game_layer.h"\n',
+            "src/battle/game_layer.h": "",
+            "src/legacy/select_layer.cpp": '#include "frontend/main_view.h"\n',
+            "src/frontend/main_view.h": "",
+        }), [])
+
+    def test_an_upward_include_is_refused_unless_it_is_named(self):
+        files = {
+            "src/frontend/reborn_layer.h": "",
+            "src/legacy/level_layer.h": "",
+            "src/state/global_data.h": "",
+            "src/battle/game_layer_player.cpp": '#include "frontend/reborn_layer.h"\n',
+            "src/frontend/main_view.cpp": '#include "legacy/level_layer.h"\n',
+            "src/store/db_util.cpp": '#include "state/global_data.h"\n',
+        }
+        found = self.tree(files, {})
+        self.assertEqual(len(found), 3, found)
+        self.assertIn("src/battle/game_layer_player.cpp includes src/frontend/reborn_layer.h",
+                      found[0])
+        self.assertIn("src/frontend/main_view.cpp includes src/legacy/level_layer.h", found[1])
+        self.assertIn("src/store/db_util.cpp includes src/state/global_data.h", found[2])
+
+        named = {("src/battle/game_layer_player.cpp", "src/frontend/reborn_layer.h"): "the pop-up"}
+        self.assertEqual(len(self.tree(files, named)), 2)
+
+    def test_a_named_exception_that_no_longer_happens_is_reported(self):
+        found = self.tree({"src/battle/game_layer_player.cpp": ""},
+                          {("src/battle/game_layer_player.cpp", "src/frontend/reborn_layer.h"): ""})
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("no longer includes src/frontend/reborn_layer.h", found[0])
+
+    def test_a_game_folder_outside_the_order_is_refused(self):
+        found = self.tree({"src/extras/notes.cpp": ""})
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("src/extras/ has no place in GAME_LAYERS", found[0])
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #include "support/after_menu_fixture.h"
 
 #include "engine/render/sprite_frame_cache.h"
-#include "frontend/global.h"
 #include "frontend/start_scene.h"
+#include "sound/global.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/plane_list.h"

@@ -18,15 +18,15 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite_menu_item.h"
 #include "frontend/app_delegate.h"
-#include "frontend/global.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/start_scene.h"
+#include "sound/global.h"
 #include "state/global_data.h"
-#include "store/connect.h"
 #include "store/db_util.h"
-#include "store/upload_workers.h"
 #include "store/user_info_bean.h"
 #include "support/temp_folder.h"
+#include "upload/connect.h"
+#include "upload/upload_workers.h"
 #include "vorlenk/build_config.h"
 
 namespace {

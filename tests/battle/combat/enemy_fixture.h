@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/army_sprite.h"
 #include "battle/assess.h"
 #include "battle/bullet.h"
+#include "battle/helicopter_sprite.h"
 #include "battle/item_sprite.h"
 #include "combat_fixture.h"
 #include "engine/scene/director.h"
@@ -27,6 +29,26 @@ protected:
     void TearDown() override {
         sky_ = nullptr;
         CombatTest::TearDown();
+    }
+
+    // A helicopter of the scheduled entry route, in the sky as the waves add it.
+    CHelicopterSprite* addHelicopter(ENEMY_KINDS kind, engine::Point start) {
+        FLY_DATA spawn;
+        spawn.attitude = FLY_HELICOPTER_ENTRY;
+        spawn.startPos = start;
+        spawn.kind = kind;
+        CHelicopterSprite* made = CHelicopterSprite::createHeli(kind, spawn);
+        sky_->addChild(made, 31);
+        return made;
+    }
+    // A ground unit, in the sky as the waves add it.
+    CArmySprite* addGroundUnit(int kind, engine::Point at) {
+        LAND_DATA spawn;
+        spawn.pos = at;
+        spawn.kind = kind;
+        CArmySprite* made = CArmySprite::createArmy(static_cast<ARMY_KINDS>(kind), spawn);
+        sky_->addChild(made, 11);
+        return made;
     }
 
     // The names of the pop-ups added to the sky, in order, with their places.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/director_input.h"
+#include "engine/desktop/director_input.h"
 #include "engine/support/engine_fixture.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "asset_folder.h"
+#include "engine/math/exact_fit.h"
 #include "engine/render/bitmap_font.h"
-#include "engine/render/exact_fit.h"
 #include "engine/render/property_list.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"

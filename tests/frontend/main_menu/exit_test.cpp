@@ -5,9 +5,9 @@
 #include "engine/ui/image_menu_item.h"
 #include "frontend/main_menu/main_menu_fixture.h"
 #include "stats_server/test_stats_server.h"
-#include "store/connect.h"
 #include "store/every_day_statistic_bean.h"
-#include "store/stats_endpoint.h"
+#include "upload/connect.h"
+#include "upload/stats_endpoint.h"
 
 namespace {
 
