@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/jvm_host.h"
+#include "app/launch_files.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/desktop/window_events.h"
 #include "engine/input/input_script.h"
@@ -23,12 +24,12 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 
 // Reads and checks the script; prints the reason and returns false when it cannot be used.
 bool loadScript(const std::string& path, engine::InputScript& script) {
-    std::optional<std::string> text = engine::FileUtils::readFile(path);
-    if (!text) {
-        std::fprintf(stderr, "vorlenk: cannot read the script %s\n", path.c_str());
+    ScriptFileText file = readScriptFile(path);
+    if (!file.text) {
+        std::fprintf(stderr, "vorlenk: %s: %s\n", path.c_str(), file.error.c_str());
         return false;
     }
-    if (!script.parse(*text)) {
+    if (!script.parse(*file.text)) {
         std::fprintf(stderr, "vorlenk: %s:%d: %s\n", path.c_str(), script.errorLine(),
                      script.errorMessage().c_str());
         return false;
@@ -183,6 +184,10 @@ bool runFrames(const LauncherOptions& options, const engine::InputScript& script
 }  // namespace
 
 int runGame(const LauncherOptions& options, const ApplicationFactory& makeApplication) {
+    if (std::string problem = assetsFolderProblem(options.assetsDir); !problem.empty()) {
+        std::fprintf(stderr, "vorlenk: %s: %s\n", options.assetsDir.c_str(), problem.c_str());
+        return 2;
+    }
     engine::InputScript script;
     if (!options.scriptFile.empty() && !loadScript(options.scriptFile, script)) {
         return 2;

@@ -7,8 +7,12 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED CONFIG)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED CONFIG)
+# The tests and benchmarks need GoogleTest and Google Benchmark, which playing does not (see
+# VORLENK_TESTS in the top CMakeLists.txt).
+if(VORLENK_TESTS AND NOT VORLENK_FUZZ)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED CONFIG)
+endif()
 # Debian's JDK, whatever other JDK the machine may have first on PATH.
 if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
     set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)

@@ -1,12 +1,12 @@
-// The battle at its busiest: the frame logic alone, the same frames drawn by the software
-// renderer into the headless target, and the peak resident memory of a whole headless battle.
+// The battle at its busiest: the frame logic alone, and the same frames drawn by the software
+// renderer into the headless target. (The launcher's peak memory in a battle is measured by
+// launcher_memory_bench.)
 //
 // The busiest moment is found by playing the level once with a plane that keeps every power-up
 // and cannot be hurt (so it fires all it can, homing rockets included, for the whole fight):
 // the two seconds with the most targets, enemy bullets and player bullets together. Each
 // measurement then replays the same seeded battle to that moment.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,39 +108,6 @@ void measureWindow(benchmark::State& state, bench::BattleSession& session) {
     state.counters["objects"] = objects / static_cast<double>(state.iterations());
     state.counters["level_second"] = static_cast<double>(busiest().firstFrame) / 60.0;
 }
-
-// First, while this process has loaded nothing: a whole headless battle, drawn (every frame
-// of its busiest window, every 30th elsewhere, which uploads every picture it shows), in a
-// process of its own, so that the peak is the battle's alone.
-void HeadlessBattlePeakMemory(benchmark::State& state) {
-    const long busyFrom = busiest().firstFrame;
-    for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) {
-            std::unique_ptr<engine::Screen> screen = engine::Screen::open({.headless = true});
-            engine::SceneRenderer renderer(*screen);
-            bench::BattleSession session(kBusiestLevel, kSeed);
-            session.start();
-            while (session.frame() < kLongestPlay && session.layer()) {
-                const long frame = session.frame();
-                const bool busy = frame >= busyFrom && frame < busyFrom + kWindowFrames;
-                engine::Director::shared().setFrameRenderer(busy || frame % 30 == 0 ? &renderer
-                                                                                    : nullptr);
-                session.playFrame();
-            }
-            engine::Director::shared().setFrameRenderer(nullptr);
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the battle did not run to its end");
-        }
-    }
-}
-BENCHMARK(HeadlessBattlePeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BusiestFrameLogic(benchmark::State& state) {
     auto session = atTheBusiestMoment();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/audio/quiet_alsa.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
@@ -23,6 +24,7 @@ int mixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string* why) {
+    QuietAlsaErrors quiet;  // a failure to open is told once, below
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *why = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;

@@ -23,13 +23,10 @@ private:
     float scaleY_ = 1.0f;
 };
 
-// The default window: the design size scaled (keeping its aspect ratio) so that it fills the
-// display's usable height, or its usable width where that is the tighter bound.
+// A size in whole pixels.
 struct PixelSize {
     int width = 0;
     int height = 0;
 };
-// Without a usable size (or design size) it is the design size itself.
-PixelSize defaultWindowSize(Size design, int usableWidth, int usableHeight);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/platform/log.h"
+#include "engine/render/default_window.h"
 #include "engine/render/sdl_drawing.h"
 #include "engine/scene/director.h"
 
@@ -67,9 +68,10 @@ bool Screen::openWindow(const ScreenOptions& options) {
     }
     videoStarted_ = true;
     PixelSize size{options.windowWidth, options.windowHeight};
-    if (size.width <= 0 || size.height <= 0) {
-        PixelSize usable = usableDisplaySize();
-        size = defaultWindowSize(Director::shared().winSize(), usable.width, usable.height);
+    const bool defaultSize = size.width <= 0 || size.height <= 0;
+    if (defaultSize) {
+        // A first guess without the window manager's frame, which is known once it is shown.
+        size = defaultWindowSize(Director::shared().winSize(), usableDisplaySize(), {});
     }
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -92,6 +94,10 @@ bool Screen::openWindow(const ScreenOptions& options) {
     if (!renderer_) {
         ENGINE_LOGE("screen", "cannot make a renderer: %s", SDL_GetError());
         return false;
+    }
+    if (defaultSize) {
+        // After the renderer, which may have made the window anew for its own drawing.
+        fitToUsableArea(window_, Director::shared().winSize());
     }
     return true;
 }

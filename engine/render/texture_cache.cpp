@@ -86,6 +86,11 @@ void TextureCache::remove(const std::string& key) {
     missing_.erase(key);
 }
 
+size_t TextureCache::removeUnusedTextures() {
+    return std::erase_if(textures_,
+                         [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void TextureCache::clear() {
     textures_.clear();
     missing_.clear();

@@ -33,6 +33,9 @@ public:
     TexturePtr add(const std::string& key, TexturePtr texture);
 
     void remove(const std::string& key);
+    // Drops every texture that nothing but the cache holds (no frame, sprite or label), so its
+    // pixels go; a later load() reads the file again. Returns how many were dropped.
+    size_t removeUnusedTextures();
     void clear();
 
 private:

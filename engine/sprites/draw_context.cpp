@@ -1,5 +1,6 @@
 #include "engine/sprites/draw_context.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -7,10 +8,64 @@
 namespace engine {
 namespace {
 
-// The picture's rectangle in node space: centred in the box, moved by the trim offset.
+// The stored picture's rectangle in node space: centred in the box, moved by the trim offset.
 Rect pictureRect(const SpriteFrame& frame, Size box) {
     return Rect((box.width - frame.width) * 0.5f + frame.offsetX,
                 (box.height - frame.height) * 0.5f + frame.offsetY, frame.width, frame.height);
+}
+
+bool trimmed(const SpriteFrame& frame) {
+    return frame.width != frame.originalWidth || frame.height != frame.originalHeight ||
+           frame.offsetX != 0 || frame.offsetY != 0;
+}
+
+// Callers give parts in fractions of the untrimmed picture, the one whose size they see; these
+// turn such a fraction into a fraction of the stored part (0 to 1 inside it).
+float storedFractionX(const SpriteFrame& frame, Size box, float fraction) {
+    float untrimmedLeft = (box.width - frame.originalWidth) * 0.5f;
+    float storedLeft = (box.width - frame.width) * 0.5f + frame.offsetX;
+    return (untrimmedLeft + fraction * frame.originalWidth - storedLeft) / frame.width;
+}
+
+float storedFractionY(const SpriteFrame& frame, Size box, float fraction) {
+    float untrimmedBottom = (box.height - frame.originalHeight) * 0.5f;
+    float storedBottom = (box.height - frame.height) * 0.5f + frame.offsetY;
+    return (untrimmedBottom + fraction * frame.originalHeight - storedBottom) / frame.height;
+}
+
+// The part of the polygon inside the unit square (Sutherland-Hodgman, one edge at a time).
+std::vector<Point> clipToUnitSquare(std::vector<Point> polygon) {
+    struct Edge {
+        bool vertical;  // x = at, else y = at
+        float at;
+        bool keepBelow;
+    };
+    for (const Edge& edge :
+         {Edge{true, 0, false}, Edge{true, 1, true}, Edge{false, 0, false}, Edge{false, 1, true}}) {
+        auto inside = [&](Point p) {
+            float v = edge.vertical ? p.x : p.y;
+            return edge.keepBelow ? v <= edge.at : v >= edge.at;
+        };
+        std::vector<Point> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            Point from = polygon[i];
+            Point to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) {
+                kept.push_back(from);
+            }
+            if (inside(from) != inside(to)) {
+                float a = edge.vertical ? from.x : from.y;
+                float b = edge.vertical ? to.x : to.y;
+                float t = (edge.at - a) / (b - a);
+                kept.push_back({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+            }
+        }
+        polygon = std::move(kept);
+        if (polygon.empty()) {
+            break;
+        }
+    }
+    return polygon;
 }
 
 // The rectangle's corners through the transform, counter-clockwise from the lower left.
@@ -41,6 +96,16 @@ void DrawContext::drawFramePart(const SpriteFrame& frame, const AffineTransform&
     if (!frame.texture || right <= left || top <= bottom) {
         return;
     }
+    if (trimmed(frame)) {
+        // Only what lies on the stored part is drawn: the rest of the box is transparent.
+        left = std::clamp(storedFractionX(frame, box, left), 0.0f, 1.0f);
+        right = std::clamp(storedFractionX(frame, box, right), 0.0f, 1.0f);
+        bottom = std::clamp(storedFractionY(frame, box, bottom), 0.0f, 1.0f);
+        top = std::clamp(storedFractionY(frame, box, top), 0.0f, 1.0f);
+        if (right <= left || top <= bottom) {
+            return;
+        }
+    }
     Rect picture = pictureRect(frame, box);
     const float s[4] = {left, right, right, left};
     const float t[4] = {bottom, bottom, top, top};
@@ -63,20 +128,44 @@ void DrawContext::drawFrameFan(const SpriteFrame& frame, const AffineTransform& 
         return;
     }
     Rect picture = pictureRect(frame, box);
-    std::vector<MeshPoint> points(count);
+    std::vector<MeshPoint> points;
     std::vector<int> indices;
-    indices.reserve((count - 2) * 3);
-    for (int i = 0; i < count; ++i) {
-        Point at = world.apply({picture.minX() + fractions[i].x * picture.size.width,
-                                picture.minY() + fractions[i].y * picture.size.height});
-        Point uv = texturePoint(frame, fractions[i].x, fractions[i].y);
-        points[i] = MeshPoint{at.x, at.y, uv.x, uv.y};
-        if (i >= 2) {
-            indices.insert(indices.end(), {0, i - 1, i});
+    auto addPoint = [&](Point fraction) {
+        Point at = world.apply({picture.minX() + fraction.x * picture.size.width,
+                                picture.minY() + fraction.y * picture.size.height});
+        Point uv = texturePoint(frame, fraction.x, fraction.y);
+        points.push_back(MeshPoint{at.x, at.y, uv.x, uv.y});
+    };
+    if (!trimmed(frame)) {
+        for (int i = 0; i < count; ++i) {
+            addPoint(fractions[i]);
+            if (i >= 2) {
+                indices.insert(indices.end(), {0, i - 1, i});
+            }
+        }
+    } else {
+        // Each triangle of the fan, cut to the stored part, is a convex fan of its own.
+        auto stored = [&](Point p) {
+            return Point{storedFractionX(frame, box, p.x), storedFractionY(frame, box, p.y)};
+        };
+        for (int i = 2; i < count; ++i) {
+            std::vector<Point> piece = clipToUnitSquare(
+                {stored(fractions[0]), stored(fractions[i - 1]), stored(fractions[i])});
+            int first = static_cast<int>(points.size());
+            for (size_t k = 0; k < piece.size(); ++k) {
+                addPoint(piece[k]);
+                if (k >= 2) {
+                    int last = first + static_cast<int>(k);
+                    indices.insert(indices.end(), {first, last - 1, last});
+                }
+            }
         }
     }
-    device_.drawMesh(frame.texture.get(), points.data(), count, indices.data(),
-                     static_cast<int>(indices.size()), colour);
+    if (indices.empty()) {
+        return;
+    }
+    device_.drawMesh(frame.texture.get(), points.data(), static_cast<int>(points.size()),
+                     indices.data(), static_cast<int>(indices.size()), colour);
 }
 
 void DrawContext::fillRect(const AffineTransform& world, const Rect& rect, Rgba colour) {

@@ -15,14 +15,16 @@ public:
     RenderDevice& device() { return device_; }
 
     // The part (fractions of the picture, y up) of a frame's picture, placed centred in a box of
-    // `box` size in node space (offsets of trimmed frames respected). A frame without a
+    // `box` size in node space. Fractions are of the untrimmed picture: a trimmed frame lands
+    // where it was cut from, and only what lies on its stored part is drawn. A frame without a
     // texture draws nothing.
     void drawFramePart(const SpriteFrame& frame, const AffineTransform& world, Size box, float left,
                        float bottom, float right, float top, Rgba colour);
     void drawFrame(const SpriteFrame& frame, const AffineTransform& world, Size box, Rgba colour) {
         drawFramePart(frame, world, box, 0, 0, 1, 1, colour);
     }
-    // A fan (first point the centre) over the frame's picture, in fractions of the picture.
+    // A fan (first point the centre) over the frame's picture, in fractions of the untrimmed
+    // picture as above.
     void drawFrameFan(const SpriteFrame& frame, const AffineTransform& world, Size box,
                       const Point* fractions, int count, Rgba colour);
     // A rectangle of node space filled with a colour.

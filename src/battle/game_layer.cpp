@@ -4,6 +4,7 @@
 #include "battle/bullet.h"
 #include "battle/player_sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
 #include "sound/music.h"
@@ -104,6 +105,14 @@ bool CGameLayer::init() {
         startWithoutPrestart();
     }
     return true;
+}
+
+void CGameLayer::onEnter() {
+    engine::Layer::onEnter();
+    // The screen before has gone by now: pictures that nothing shows any more (the splash, the
+    // menus' backgrounds) need not stay in memory through the battle; a screen that shows one
+    // again reads it again.
+    engine::TextureCache::shared().removeUnusedTextures();
 }
 
 void CGameLayer::onExit() {

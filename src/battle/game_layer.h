@@ -103,6 +103,7 @@ public:
     void removeChild(engine::Node* child, bool cleanup = true) override;
 
     // ----- input -----
+    void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -118,6 +119,8 @@ public:
     void hpMenuback(engine::Node* sender);
     void hpAdd(engine::Node* sender);
     void addBuyHp();
+    // True while this battle's exchange pop-up is shown.
+    bool isBuyHpOpen() const;
 
     // The HP-bottle exchange pop-up of the newest battle layer (tag 4096), or null.
     static engine::ColourLayer* buyHpLayer;
@@ -175,6 +178,7 @@ private:
 
     // The player bookkeeping's parts (game_layer_player.cpp).
     void replacePlane();
+    void removeLostPlane();
     void reloadEndlessWaves();
     void showResult(bool win);
     // The stored HP bottles; an unreadable count (-1) is none.

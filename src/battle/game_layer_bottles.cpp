@@ -39,7 +39,14 @@ void CGameLayer::hpMenuback(engine::Node*) {
         return;
     }
     engine::Director::shared().pause();
+    // The pause button would resume the battle under the open offer: it waits, with the other
+    // battle buttons, until the offer is closed (the back key closes it, onBackKey).
+    setBattleButtons(false);
     buyHpLayer->setVisible(true);
+}
+
+bool CGameLayer::isBuyHpOpen() const {
+    return buyHpLayer && buyHpLayer->parent() == this && buyHpLayer->isVisible();
 }
 
 void CGameLayer::hpAdd(engine::Node* sender) {
@@ -56,6 +63,7 @@ void CGameLayer::hpAdd(engine::Node* sender) {
         storeBottleCount();
     }
     buyHpLayer->setVisible(false);
+    setBattleButtons(true);
     engine::Director::shared().resume();
 }
 

@@ -61,6 +61,10 @@ void CGameLayer::onBackKey() {
         !gameStarted) {
         return;
     }
+    if (isBuyHpOpen()) {
+        hpAdd(nullptr);  // as its close button
+        return;
+    }
     if (hudNodes.pauseBg->isVisible()) {
         continueCallback(nullptr);
     } else {

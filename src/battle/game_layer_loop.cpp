@@ -58,6 +58,7 @@ void CGameLayer::gameUpdate(float dt) {
         default:
             break;
     }
+    removeLostPlane();
     hudUpdate();
 }
 

@@ -32,7 +32,11 @@ void CGameLayer::playerUpdate() {
     if (player) {
         hudNodes.hpBar->setPercentage(player->getHPPercentage() * 100);
     }
-    const bool planeGone = player && player->getCurState() == CPlayerSprite::kStateGone;
+    CGlobalData* data = CGlobalData::getSingleton();
+    // Once the boss has died the level is won: a plane lost as it died ends no battle, and no
+    // new plane is flown in for the landing, so no life is spent on one.
+    const bool planeGone =
+        !data->isLevelClear() && player && player->getCurState() == CPlayerSprite::kStateGone;
     // A life cell that fails its check reads -1: that is no life left, too.
     if (planeGone && record()->getlifeValue() <= 0) {
         hudNodes.pauseButton->setEnabled(false);
@@ -43,7 +47,6 @@ void CGameLayer::playerUpdate() {
     }
     hudNodes.livesLabel->setString(numberText("%d", record()->getlifeValue()));
 
-    CGlobalData* data = CGlobalData::getSingleton();
     if (data->isLevelClear()) {
         setLevelEnd();
     }
@@ -61,6 +64,16 @@ void CGameLayer::replacePlane() {
     addChild(player.get(), kPlayerZOrder);
 }
 
+// In a cleared level playerUpdate neither replaces a lost plane nor runs after the level end: a
+// plane lost as the boss died goes once its explosion is over, and no new one comes.
+void CGameLayer::removeLostPlane() {
+    if (CGlobalData::getSingleton()->isLevelClear() && player &&
+        player->getCurState() == CPlayerSprite::kStateGone) {
+        removeChild(player.get(), true);
+        player = nullptr;
+    }
+}
+
 // The endless level's boss died: the waves start again from the top, and the next boss comes
 // a boss time later.
 void CGameLayer::reloadEndlessWaves() {
@@ -74,7 +87,9 @@ void CGameLayer::reloadEndlessWaves() {
 
 void CGameLayer::scoreCurLevel() {
     engine::Director::shared().pause();
-    if (player && player->isDead()) {
+    // A cleared level is won, even when the plane was lost as the boss died.
+    const bool won = CGlobalData::getSingleton()->isLevelClear();
+    if (!won && player && player->isDead()) {
         if (!childByTag(combat_tag::kRebornLayer)) {
             engine::Node* reborn = RebornLayer::create();
             addChild(reborn, kRebornZOrder, combat_tag::kRebornLayer);

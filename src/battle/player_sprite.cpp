@@ -153,6 +153,10 @@ void CPlayerSprite::createBankingFrames(PLAYER_KINDS kind) {
 }
 
 void CPlayerSprite::activatePlayer() {
+    // A level that cleared during the entry flight has put the plane on auto-fly: it stays on it.
+    if (curState_ != kStateEntering) {
+        return;
+    }
     curState_ = kStateFlying;
     targetPoint_ = position();
 }
@@ -329,12 +333,19 @@ void CPlayerSprite::removeSelf() {
 }
 
 void CPlayerSprite::setAutoFly() {
+    // A plane shot down as the level clears stays lost: it neither flies home nor lands.
+    if (isDead()) {
+        return;
+    }
     curState_ = kStateAutoFly;
     targetPoint_ = {winSize_.width * 0.5f, winSize_.height * 0.2f};
     removeAllItem();
 }
 
 void CPlayerSprite::runLand(engine::Point landingPoint) {
+    if (isDead()) {
+        return;
+    }
     const int levelId = CGlobalData::getSingleton()->getCurLevelData().levelId;
     const float w = contentSize().width, h = contentSize().height;
     if (levelId % 4 == 1) {

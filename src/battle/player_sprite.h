@@ -37,7 +37,8 @@ public:
     // Heals n plus the bonus share, up to the maximum.
     void addHealthPoint(int n);
 
-    // Level end: fly to the level-end point, ending every item.
+    // Level end: fly to the level-end point, ending every item. A plane already lost (exploding
+    // or gone) is left as it is, and it does not land.
     void setAutoFly();
     // The final flight onto the landing point (or off the screen, by level).
     void runLand(engine::Point landingPoint);

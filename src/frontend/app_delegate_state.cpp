@@ -68,8 +68,7 @@ const char* battlePopup(const CGameLayer& battle) {
     if (pause && pause->isVisible()) {
         return "pause";
     }
-    const engine::ColourLayer* exchange = CGameLayer::buyHpLayer;
-    if (exchange && exchange->parent() == &battle && exchange->isVisible()) {
+    if (battle.isBuyHpOpen()) {
         return "HP-bottle exchange";
     }
     return "none";

@@ -24,8 +24,8 @@ public:
     static constexpr int kConfirmTag = 24;
     static constexpr int kStarCount = 5;
 
-    // win: the player's plane was not destroyed. Handed back whatever the initialisation
-    // reports.
+    // win: the level was cleared (its plane may have been lost as the boss died). Handed back
+    // whatever the initialisation reports.
     static GameStatisticsLayer* create(bool win);
     // False only when the colour layer cannot be built.
     virtual bool init(bool win);

@@ -61,10 +61,11 @@ public:
     void upDatePosition(float dt);
     int updateLockItem(int value) { return value; }
 
-    // The unlock step for the shown plane: debits its gold price and unlocks it. False when it
-    // ended early (too little gold, the debit refused, or the unlock refused, which gives the
-    // gold back); the callers then stop. `refresh` also updates the displays on success.
-    bool unlockShownPlane(bool refresh);
+    // The unlock step for the shown plane: debits its gold price, unlocks it and shows it
+    // unlocked (the button, the price, the gold counter). A plane already unlocked costs
+    // nothing. False when it ended early (too little gold, the debit refused, or the unlock
+    // refused, which gives the gold back); the callers then stop.
+    bool unlockShownPlane();
 
     // ----- the unlock pop-up, which no control opens -----
     // Builds it hidden: the price line of the shown plane, a back button (tag 0) and a confirm

@@ -43,7 +43,7 @@ bool MainView::storeChosenPlane(bool endless) {
 
 void MainView::upAndBuyClick(engine::Node* sender) {
     if (sender->tag() != kUpgradeTag) {
-        unlockShownPlane(true);
+        unlockShownPlane();
         return;
     }
     if (!isShownPlaneUnlocked() || !storeChosenPlane(false)) {
@@ -60,7 +60,7 @@ void MainView::endlessModeClick(engine::Node* sender) {
     if (plane == nullptr) {
         return;
     }
-    if (!isShownPlaneUnlocked() && !unlockShownPlane(false)) {
+    if (!unlockShownPlane()) {
         return;
     }
     if (plane->getbulletAttack() > kTopUpgradeLevel && plane->getdefense() > kTopUpgradeLevel &&
@@ -77,7 +77,7 @@ void MainView::taskModeClick(engine::Node* sender) {
     if (shownPlane() == nullptr) {
         return;
     }
-    if (!isShownPlaneUnlocked() && !unlockShownPlane(false)) {
+    if (!unlockShownPlane()) {
         return;
     }
     if (!storeChosenPlane(false)) {

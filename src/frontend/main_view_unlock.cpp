@@ -53,10 +53,13 @@ bool MainView::unlockInSaveFile(AirplaneInfoBean* plane) {
            plane->getIsUserable() == 1;
 }
 
-bool MainView::unlockShownPlane(bool refresh) {
+bool MainView::unlockShownPlane() {
     AirplaneInfoBean* plane = shownPlane();
     if (plane == nullptr) {
         return false;
+    }
+    if (isShownPlaneUnlocked()) {
+        return true;  // bought already: a second tap must not charge again
     }
     const int p = curSelectAircraftIndex;
     UserInfoBean* user = CGlobalData::shareUserInfo();
@@ -72,11 +75,11 @@ bool MainView::unlockShownPlane(bool refresh) {
         giveBack(true, gold, p);
         return false;
     }
-    if (refresh) {
-        updateTop();
-        updateUpAndBuyBtn(p);
-        updatePlaneNameAndChargNum();
-    }
+    // The endless and mission buttons unlock too: whatever comes next, the menu must not go on
+    // offering the plane for sale.
+    updateTop();
+    updateUpAndBuyBtn(p);
+    updatePlaneNameAndChargNum();
     return true;
 }
 
@@ -135,7 +138,7 @@ void MainView::updateBuyInfo() {
 
 void MainView::buyPOPClick(engine::Node* sender) {
     AirplaneInfoBean* plane = shownPlane();
-    if (sender->tag() != kBuyConfirmTag || plane == nullptr) {
+    if (sender->tag() != kBuyConfirmTag || plane == nullptr || isShownPlaneUnlocked()) {
         return;
     }
     const int p = curSelectAircraftIndex;

@@ -9,6 +9,7 @@
 std::string DBPATH;
 
 sqlite3* DBUtil::pDB = nullptr;
+bool DBUtil::busySpell = false;
 int DBUtil::result = SQLITE_OK;
 std::string DBUtil::errMsg;
 
@@ -23,6 +24,7 @@ int DBUtil::openDB(const std::string& path) {
         return -1;
     }
     result = sqlite3_open(path.c_str(), &pDB);
+    busySpell = false;
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(pDB, kBusyTimeoutMs);
     } else {
@@ -36,7 +38,22 @@ int DBUtil::closeDB() {
     auto lock = lockStore();
     sqlite3_close(pDB);
     pDB = nullptr;
+    busySpell = false;
     return 0;
+}
+
+void DBUtil::noteBusy(int code) {
+    const bool busy = (code & 0xff) == SQLITE_BUSY;
+    if (pDB == nullptr || busy == busySpell) {
+        return;
+    }
+    busySpell = busy;
+    if (busy) {
+        ENGINE_LOGW("DBUtil",
+                    "the save file is locked by another program; until it is free, the save "
+                    "file's statements fail without waiting");
+    }
+    sqlite3_busy_timeout(pDB, busy ? 0 : kBusyTimeoutMs);
 }
 
 void DBUtil::openOnFirstUse() {

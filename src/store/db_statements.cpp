@@ -1,11 +1,29 @@
 // Running statements: SQL text from a DBInfo, or ready text, through SQLite's one-shot call.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/platform/log.h"
 #include "store/db_select.h"
 #include "store/db_util.h"
 
 namespace {
+
+// A deferred BEGIN takes no lock and a ROLLBACK gives locks back: that they succeed says
+// nothing about whether another process still holds the save file.
+bool reachesTheFile(const std::string& sql) {
+    for (const char* word : {"BEGIN", "ROLLBACK"}) {
+        const std::string prefix(word);
+        if (sql.size() >= prefix.size() &&
+            std::equal(prefix.begin(), prefix.end(), sql.begin(), [](char a, char b) {
+                return a == std::toupper(static_cast<unsigned char>(b));
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Runs one statement and keeps its code and error text. The caller holds the store lock.
 int run(const std::string& sql, DBRows* rows) {
@@ -18,6 +36,9 @@ int run(const std::string& sql, DBRows* rows) {
                                       rows, &message);
         DBUtil::errMsg = message ? message : "";
         sqlite3_free(message);
+        if (DBUtil::result != SQLITE_OK || reachesTheFile(sql)) {
+            DBUtil::noteBusy(DBUtil::result);
+        }
     }
     if (DBUtil::result != SQLITE_OK) {
         // The statement holds cells only, but its text is not needed to see what went wrong.

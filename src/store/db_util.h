@@ -99,6 +99,12 @@ public:
     // How long a statement waits for a lock that another process holds on the save file (a
     // backup, a second copy of the game) before it fails as busy.
     static constexpr int kBusyTimeoutMs = 3000;
+    // True from a statement that failed as busy until one that got through: a spell in which
+    // another process holds the save file. Only the spell's first statement waits out the lock;
+    // the others fail at once, so that a long lock costs one wait, not one per statement.
+    static bool busySpell;
+    // Starts or ends the busy spell after a statement's code. The caller holds the store lock.
+    static void noteBusy(int code);
     // SQLite's code of the last open or statement.
     static int result;
     // SQLite's error text of the last failed statement.

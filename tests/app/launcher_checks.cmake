@@ -5,7 +5,8 @@ file(MAKE_DIRECTORY ${WORK})
 set(common --headless --no-java --data-dir ${WORK}/data)
 
 function(run_launcher)
-    execute_process(COMMAND ${LAUNCHER} ${ARGN}
+    # A launcher that blocks (on a pipe nobody writes, say) fails the check instead of hanging.
+    execute_process(COMMAND ${LAUNCHER} ${ARGN} TIMEOUT 60
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(status ${status} PARENT_SCOPE)
     set(err "${err}" PARENT_SCOPE)
@@ -14,6 +15,16 @@ endfunction()
 function(expect_status expected)
     if(NOT status STREQUAL "${expected}")
         message(FATAL_ERROR "exit status ${status}, expected ${expected}; stderr:\n${err}")
+    endif()
+endfunction()
+
+# Exit code 2 and one line on stderr that starts with "vorlenk: NAME: ".
+function(expect_refused name)
+    expect_status(2)
+    string(STRIP "${err}" line)
+    string(FIND "${line}" "vorlenk: ${name}: " at)
+    if(NOT at EQUAL 0 OR line MATCHES "\n")
+        message(FATAL_ERROR "expected one line about ${name} on stderr, got:\n${err}")
     endif()
 endfunction()
 
@@ -84,6 +95,25 @@ elseif(CHECK STREQUAL "bad_script")
     if(NOT err MATCHES "input.txt:2:")
         message(FATAL_ERROR "expected the file and line 2 in the message, got:\n${err}")
     endif()
+    # Only a regular file of at most 64 MB is read: not a folder, an endless device, a pipe
+    # without a writer, a missing file, or a (sparse) file one byte over the limit.
+    execute_process(COMMAND mkfifo ${WORK}/pipe)
+    file(TOUCH ${WORK}/huge.txt)
+    execute_process(COMMAND truncate -s 67108865 ${WORK}/huge.txt)
+    foreach(script IN ITEMS ${WORK} /dev/zero ${WORK}/pipe ${WORK}/missing.txt ${WORK}/huge.txt)
+        run_launcher(${common} --frames 20 --script ${script})
+        expect_refused(${script})
+    endforeach()
+    if(NOT err MATCHES "64 MB")
+        message(FATAL_ERROR "expected the size limit in the message, got:\n${err}")
+    endif()
+elseif(CHECK STREQUAL "bad_assets")
+    # A missing folder, and one without the game's assets, stop before the game starts.
+    file(MAKE_DIRECTORY ${WORK}/empty)
+    foreach(assets IN ITEMS ${WORK}/missing ${WORK}/empty)
+        run_launcher(${common} --frames 20 --assets ${assets})
+        expect_refused(${assets})
+    endforeach()
 else()
     message(FATAL_ERROR "unknown check ${CHECK}")
 endif()

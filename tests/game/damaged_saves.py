@@ -5,10 +5,12 @@
 A player who has played before (4321 gold, 5000 dollars, 2 lives, 3 HP bottles, plane 1) has
 the save file damaged in one of the ways the save store's tests use; then the game starts,
 shows the main menu, and the player opens level 1 and buys the 3000-dollar bomb boost in its
-pre-start pop-up, a later write of one value. Afterwards the save file must read as the Parts
-give for failed cells (-1 for a cell that fails its check, 0 for a record that cannot be read,
+pre-start pop-up, a later write of one value. Afterwards the save file must hold the values a
+failed cell reads as (-1 for a cell that fails its check, 0 for a record that cannot be read,
 no planes when their table cannot be read), and no value the game did not mean to change may
-have changed. The work folder keeps the script, the log, the pictures and the data folder.
+have changed. The run also reports how long the start took: the seconds to its first picture
+and to the main menu's, which must come within START_BOUND even while another program holds the
+save file locked. The work folder keeps the script, the log, the pictures and the data folder.
 Exit code 77 (a skip) when this machine cannot make a file read-only (root without chattr).
 """
 
@@ -19,6 +21,7 @@ import shutil
 import sqlite3
 import subprocess
 import sys
+import time
 
 SKIP = 77
 PLAN = """level=1
@@ -31,7 +34,8 @@ bottles=3
 unlocked=0
 """
 SAVE = "vorLenk_test.db"
-SCRIPT = """# the main menu, its missions button, level 1
+SCRIPT = """# the start screen; the main menu, its missions button, level 1
+0 screenshot {shots}/start.png
 330 screenshot {shots}/main_menu.png
 340 tap 363 63
 390 tap 240 684
@@ -43,6 +47,9 @@ SCRIPT = """# the main menu, its missions button, level 1
 """
 SANITIZER_REPORT = re.compile(r"AddressSanitizer|LeakSanitizer|runtime error:")
 STATE_LINE = re.compile(r"^I/launcher: frame (\d+), [^:]*: (.*)$", re.M)
+# Seconds from the launch to the start screen's picture and to the main menu's. A locked save
+# file costs one busy time-out of the store (3 s), not one per statement.
+START_BOUND = 10.0
 
 # What the main menu shows, where the run ends, what the store reads afterwards and which
 # columns of the player's row may have changed. A readable record pays for the boost.
@@ -174,6 +181,26 @@ def protect(path, on):
     return True
 
 
+def launch(command):
+    """Runs the launcher; its output, its exit code and, by frame number, the seconds from the
+    launch to each picture it accounted for."""
+    begun = time.monotonic()
+    pictures = {}
+    lines = []
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace") as launcher:
+        for line in launcher.stdout:
+            lines.append(line)
+            state = STATE_LINE.match(line)
+            if state:
+                pictures.setdefault(state.group(1), time.monotonic() - begun)
+    return "".join(lines), launcher.returncode, pictures
+
+
+def seconds(value):
+    return "-" if value is None else "%.1f" % value
+
+
 def run(args):
     damage, shown, ends, reads, may_change = DAMAGES[args.damage]
     work = args.work
@@ -211,23 +238,27 @@ def run(args):
         out.write(SCRIPT.format(shots=shots))
     log = os.path.join(work, "launcher.log")
     try:
-        result = subprocess.run([args.launcher, "--headless", "--no-java", "--data-dir", data,
-                                 "--script", script], stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True, errors="replace")
+        output, returncode, pictures = launch(
+            [args.launcher, "--headless", "--no-java", "--data-dir", data, "--script", script])
     finally:
         if lock:
             lock.communicate("")  # its standard input closes: it lets go
         if protected:
             protect(protected, False)
     with open(log, "w") as out:
-        out.write(result.stdout)
-    states = STATE_LINE.findall(result.stdout)
+        out.write(output)
+    states = STATE_LINE.findall(output)
     where = "\nthe log: %s\nits last account: frame %s, %s\nthe last picture: %s" % (
         log, *(states[-1] if states else ("-", "none")), os.path.join(shots, "after.png"))
-    if result.returncode != 0 or SANITIZER_REPORT.search(result.stdout):
-        raise Failed("the launcher ended with status %d%s" % (result.returncode, where))
+    if returncode != 0 or SANITIZER_REPORT.search(output):
+        raise Failed("the launcher ended with status %d%s" % (returncode, where))
+    start, menu_shown = pictures.get("0"), pictures.get("330")
+    print("damage %s: the first picture after %s s, the main menu's after %s s" % (
+        args.damage, seconds(start), seconds(menu_shown)))
+    if start is None or menu_shown is None or max(start, menu_shown) > START_BOUND:
+        raise Failed("the start took longer than %.0f s%s" % (START_BOUND, where))
 
-    if args.damage in REPORTED and "W/DBUtil" not in result.stdout:
+    if args.damage in REPORTED and "W/DBUtil" not in output:
         raise Failed("the damage was not reported in the log%s" % where)
     menu = next((text for _, text in states if text.startswith("main menu")), "no main menu")
     if not menu.startswith("main menu: %s, plane " % shown):

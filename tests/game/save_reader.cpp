@@ -1,7 +1,7 @@
 // Prints what the game's save store reads from the save file in a data folder, one "key=value"
-// line each, for the damaged-save runs to compare with what the Parts give: the load result of
-// the player's record and its six values, the planes with their usable flag and four levels,
-// and the number of daily statistics rows. Usage: save_reader DATA_FOLDER.
+// line each, for the damaged-save runs to compare with the values failed cells read as: the
+// load result of the player's record and its six values, the planes with their usable flag and
+// four levels, and the number of daily statistics rows. Usage: save_reader DATA_FOLDER.
 #include <cstdio>
 
 #include "engine/platform/file_utils.h"

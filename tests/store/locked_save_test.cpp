@@ -112,4 +112,34 @@ TEST_F(LockedSaveTest, AFailedReloadOfARecordAlreadyReadStillAllowsAnUnchangedCo
     EXPECT_EQ(storedGold(), 4300);
 }
 
+TEST_F(LockedSaveTest, ALockReleasedMidSpellLetsTheLaterStatementsThrough) {
+    UserInfoBean player;
+    ASSERT_EQ(DBUtil::getUserInfoFromDB(&player), 0);
+    auto lock = std::make_unique<SaveFileLock>(savePath());
+    // The spell: the first statement waits the lock out, the next ones fail at once.
+    EXPECT_EQ(player.updategoldValue(player.getgoldValue() + 10), 1);
+    EXPECT_EQ(player.updatedollarValue(player.getdollarValue() + 5), 1);
+    EXPECT_EQ(player.getgoldValue(), 4321);
+    lock.reset();
+
+    // The lock is gone: the refused writes stay refused and the later ones go through.
+    EXPECT_EQ(player.updategoldValue(player.getgoldValue() + 10), 0);
+    EXPECT_EQ(player.updatedollarValue(player.getdollarValue() + 5), 0);
+    EXPECT_EQ(storedGold(), 4331);
+    UserInfoBean reader;
+    ASSERT_EQ(DBUtil::getUserInfoFromDB(&reader), 0);
+    EXPECT_EQ(reader.getdollarValue(), 770);
+
+    // The spell is over: a short lock is waited out again.
+    SaveFileLock again(savePath());
+    std::thread releaser([&again] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        again.release();
+    });
+    const int credited = player.updategoldValue(player.getgoldValue() + 10);
+    releaser.join();
+    EXPECT_EQ(credited, 0);
+    EXPECT_EQ(storedGold(), 4341);
+}
+
 }  // namespace

@@ -1,12 +1,23 @@
 """Packs frames into one texture and writes the property list that describes them.
 
 No trimming and no rotation: every frame is stored at its full picture size, so the size the game
-reads is the size that was drawn. The packer is a bottom-left skyline packer, which fills a
-2048-wide texture well with the mix of large pages and small icons the sheets hold.
+reads is the size that was drawn. (Trimmed frames would take a third less memory, but a trimmed
+frame drawn scaled or turned by SDL's nearest-pixel blits samples its picture at other points
+than the whole frame does, and the pictures on screen must not change.) The packer is a
+bottom-left skyline packer, which fills a 2048-wide texture well with the mix of large pages and
+small icons the sheets hold.
+
+The texture is written as PNG with every row unfiltered and zlib at level 3: the game's decoder
+spends its time inflating and undoing row filters, and this pair decodes fastest here (measured
+against the Up filter and zlib levels 1 to 6 through the engine's decoder: half the time of
+adaptive filtering at level 6); the files are a fifth larger, which costs nothing that matters.
 """
 
 import plistlib
+import struct
+import zlib
 
+import numpy as np
 from PIL import Image
 
 PADDING = 2
@@ -75,6 +86,26 @@ def pack(sizes):
         width *= 2
 
 
+ZLIB_LEVEL = 3
+
+
+def _png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def write_png(path, img):
+    """Writes the RGBA image as an 8-bit RGBA PNG, every row unfiltered (filter type 0)."""
+    width, height = img.size
+    pixels = np.asarray(img.convert("RGBA"), dtype=np.uint8).reshape(height, width * 4)
+    rows = np.concatenate([np.zeros((height, 1), np.uint8), pixels], axis=1)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(_png_chunk(b"IHDR", header))
+        f.write(_png_chunk(b"IDAT", zlib.compress(rows.tobytes(), ZLIB_LEVEL)))
+        f.write(_png_chunk(b"IEND", b""))
+
+
 def write_sheet(base_path, frames):
     """frames: list of (name, PIL RGBA image). Writes base_path.png and base_path.plist."""
     sizes = [img.size for _, img in frames]
@@ -101,7 +132,7 @@ def write_sheet(base_path, frames):
             "textureFileName": texture_name,
         },
     }
-    sheet.save(base_path + ".png", compress_level=6)
+    write_png(base_path + ".png", sheet)
     with open(base_path + ".plist", "wb") as f:
         plistlib.dump(plist, f, fmt=plistlib.FMT_XML, sort_keys=True)
     return width, height

@@ -1,13 +1,16 @@
 #include "engine/audio/sdl_mixer_backend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,47 @@ TEST_F(SdlMixerBackendTest, EndReleasesEverythingAndLaterCallsAreHarmless) {
     backend_->end();
     EXPECT_FALSE(backend_->musicPlaying());
     EXPECT_EQ(backend_->effectsPlaying(), 0);
+}
+
+// What the process writes to its standard error while `body` runs.
+template <typename Body>
+std::string standardErrorOf(const fs::path& file, Body body) {
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int capture = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, STDERR_FILENO);
+    ::close(capture);
+    body();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// SDL's ALSA driver with an ALSA set-up that names no device, as on a machine without a sound
+// card: the device cannot open, and the library prints none of its own lines about it.
+TEST(SdlMixerBackendOpen, AFailedAlsaDeviceLeavesOnlyTheReason) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("sdl_mixer_alsa_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "asound.conf") << "# no devices\n";
+    const std::string previousDriver =
+        std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+
+    std::string why;
+    std::unique_ptr<SdlMixerBackend> backend;
+    const std::string printed =
+        standardErrorOf(folder / "stderr.txt", [&] { backend = SdlMixerBackend::open(&why); });
+
+    ::unsetenv("ALSA_CONFIG_PATH");
+    ::setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+    fs::remove_all(folder);
+    EXPECT_EQ(backend, nullptr);
+    EXPECT_NE(why, "");
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace

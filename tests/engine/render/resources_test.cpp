@@ -62,22 +62,6 @@ TEST(ExactFit, StretchesEachAxisOnItsOwnAndFlipsY) {
     EXPECT_TRUE(std::isfinite(empty.toDesignY(10)));
 }
 
-TEST(ExactFit, DefaultWindowFillsTheUsableHeight) {
-    struct Case {
-        int usableWidth, usableHeight, width, height;
-    } cases[] = {
-        {1920, 1040, 624, 1040},  // height is the bound
-        {400, 1040, 400, 666},    // a narrow display: width is the bound
-        {0, 0, 480, 800},         // unknown display: the design size
-    };
-    for (const Case& c : cases) {
-        engine::PixelSize size =
-            engine::defaultWindowSize(engine::Size{480, 800}, c.usableWidth, c.usableHeight);
-        EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
-        EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
-    }
-}
-
 TEST(PropertyList, ReadsNestedValuesAndBraceTexts) {
     auto value = engine::parsePropertyList(
         "<plist><dict><key>a</key><array><integer>3</integer><real>2.5</real><true/></array>"
@@ -135,6 +119,28 @@ TEST_F(Resources, AddingASheetTwiceSharesTheTextureAndKeepsFramesValid) {
     EXPECT_EQ(first->texture, second->texture);
     EXPECT_EQ(first->width, 8);  // the earlier frame object is still whole
     EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(Resources, OnlyTexturesThatNothingButTheCacheHoldsAreDropped) {
+    assets.writeSolid("m/Menu.png", 64, 32, 0xffffffff);
+    assets.writeText("m/Menu.plist",
+                     sheet(sheetEntry("menu.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"),
+                           "Menu.png"));
+    assets.writeSolid("m/Back.png", 16, 16, 0xff000000);
+    auto& frames = engine::SpriteFrameCache::shared();
+    auto& textures = engine::TextureCache::shared();
+    ASSERT_EQ(frames.addSpriteFrames("m/Menu.plist"), 1);
+    engine::TexturePtr shown = textures.load("m/Back.png");
+    ASSERT_NE(shown, nullptr);
+
+    // The sheet's frames and the picture still shown keep their textures.
+    EXPECT_EQ(textures.removeUnusedTextures(), 0u);
+    shown.reset();
+    EXPECT_EQ(textures.removeUnusedTextures(), 1u);
+    EXPECT_EQ(textures.find("m/Back.png"), nullptr);
+    EXPECT_NE(textures.find("m/Menu.png"), nullptr);
+    // A picture dropped is read again when asked for.
+    EXPECT_NE(textures.load("m/Back.png"), nullptr);
 }
 
 TEST_F(Resources, MissingNamesAreQuietAndRemovingThemIsHarmless) {

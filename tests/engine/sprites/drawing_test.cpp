@@ -286,3 +286,121 @@ TEST_F(Drawing, FadeCoversTheOutgoingThenTheIncomingScene) {
     EXPECT_EQ(at(screen_->capture(), 240, 400), kRed);
     director.setFrameRenderer(nullptr);
 }
+
+namespace {
+
+// A 31 x 20 picture whose pixels lie in the box (3, 4) to (12, 16) from its top left, no two
+// alike and some half transparent, drawn as a texture of its own and, trimmed to that box, from
+// a sheet whose other pixels are opaque (so a trimmed draw that reads past its part shows).
+struct TrimPair {
+    engine::SpriteFramePtr untrimmed, trimmed;
+};
+
+TrimPair trimPair() {
+    constexpr int kWidth = 31, kHeight = 20, kLeft = 3, kTop = 4, kBoxW = 9, kBoxH = 12;
+    auto pixelAt = [](int x, int y) -> unsigned {
+        unsigned alpha = (x + y) % 3 == 0 ? 0x80u : 0xffu;
+        return alpha << 24 | static_cast<unsigned>(x * 23) << 16 |
+               static_cast<unsigned>(y * 19) << 8 | 0x40u;
+    };
+    std::vector<unsigned> whole(kWidth * kHeight, 0);
+    for (int y = kTop; y < kTop + kBoxH; ++y) {
+        for (int x = kLeft; x < kLeft + kBoxW; ++x) {
+            whole[y * kWidth + x] = pixelAt(x, y);
+        }
+    }
+    constexpr int kSheet = 32, kAtX = 5, kAtY = 7;
+    std::vector<unsigned> sheet(kSheet * kSheet, 0xffffffffu);
+    for (int y = 0; y < kBoxH; ++y) {
+        for (int x = 0; x < kBoxW; ++x) {
+            sheet[(kAtY + y) * kSheet + kAtX + x] = pixelAt(kLeft + x, kTop + y);
+        }
+    }
+    auto wholeTexture = engine::TextureCache::shared().add(
+        "whole.png", engine::Texture::fromPixels(kWidth, kHeight, whole.data(), "whole.png"));
+    auto sheetTexture = engine::TextureCache::shared().add(
+        "sheet.png", engine::Texture::fromPixels(kSheet, kSheet, sheet.data(), "sheet.png"));
+    auto trimmed = std::make_shared<engine::SpriteFrame>();
+    trimmed->name = "part.png";
+    trimmed->texture = sheetTexture;
+    trimmed->x = kAtX;
+    trimmed->y = kAtY;
+    trimmed->width = kBoxW;
+    trimmed->height = kBoxH;
+    trimmed->originalWidth = kWidth;
+    trimmed->originalHeight = kHeight;
+    // The box's centre from the picture's centre, y up, as a sheet's property list gives it.
+    trimmed->offsetX = kLeft + kBoxW / 2.0f - kWidth / 2.0f;
+    trimmed->offsetY = kHeight / 2.0f - (kTop + kBoxH / 2.0f);
+    return {engine::SpriteFrame::wholeTexture(wholeTexture, "whole.png"), trimmed};
+}
+
+}  // namespace
+
+// Moved to any point, a trimmed frame gives exactly the pixels of the whole picture. Mirrored,
+// turned or scaled, it has the same size and box, but SDL's nearest-pixel blits round a
+// picture's centre and sample it by its own size, so the pixels may land one over.
+TEST_F(Drawing, TrimmedFrameDrawsTheSamePixelsAsTheWholePictureWithTheSameSize) {
+    struct Case {
+        const char* what;
+        Point position, anchor;
+        float scaleX, scaleY, rotation;
+        bool samePixels;
+    } cases[] = {
+        {"centred", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, true},
+        {"fractional position", {100.25f, 200.75f}, {0.5f, 0.5f}, 1, 1, 0, true},
+        {"anchor at lower left", {40, 50}, {0, 0}, 1, 1, 0, true},
+        {"anchor at upper right", {300, 300}, {1, 1}, 1, 1, 0, true},
+        {"partly off the picture", {2, 797}, {0.5f, 0.5f}, 1, 1, 0, true},
+        {"mirrored", {200, 300}, {0.5f, 0.5f}, -1, 1, 0, false},
+        {"quarter turn", {300, 400}, {0.3f, 0.6f}, 1, 1, 90, false},
+        {"scaled", {300, 400}, {0.5f, 0.5f}, 1.7f, 0.6f, 0, false},
+    };
+    TrimPair pair = trimPair();
+    for (const Case& c : cases) {
+        engine::FrameImage images[2];
+        engine::Size sizes[2];
+        engine::Rect boxes[2];
+        for (int trimmed = 0; trimmed < 2; ++trimmed) {
+            scene()->removeAllChildren();
+            Sprite* sprite = Sprite::createWithFrame(trimmed ? pair.trimmed : pair.untrimmed);
+            sprite->setPosition(c.position);
+            sprite->setAnchor(c.anchor);
+            sprite->setScale(c.scaleX, c.scaleY);
+            sprite->setRotation(c.rotation);
+            scene()->addChild(sprite);
+            sizes[trimmed] = sprite->contentSize();
+            boxes[trimmed] = sprite->boundingBox();
+            images[trimmed] = frame();
+        }
+        EXPECT_EQ(sizes[1], (engine::Size{31, 20})) << c.what;
+        EXPECT_EQ(sizes[0], sizes[1]) << c.what;
+        EXPECT_EQ(boxes[0], boxes[1]) << c.what;
+        if (c.samePixels) {
+            EXPECT_TRUE(images[0].argb == images[1].argb) << c.what;
+        }
+    }
+}
+
+TEST_F(Drawing, BarOfATrimmedFrameCutsTheWholePictureNotTheStoredPart) {
+    TrimPair pair = trimPair();
+    // Cuts on whole pixels of the 31-pixel picture: in the margin left of the stored part (3 to
+    // 12), inside it, at its right edge and past it.
+    for (int cut : {2, 8, 12, 20}) {
+        const float percentage = 100.0f * static_cast<float>(cut) / 31.0f;
+        engine::FrameImage images[2];
+        for (int trimmed = 0; trimmed < 2; ++trimmed) {
+            scene()->removeAllChildren();
+            auto* bar = engine::ProgressTimer::create(
+                Sprite::createWithFrame(trimmed ? pair.trimmed : pair.untrimmed));
+            bar->setType(engine::ProgressTimer::Type::Bar);
+            bar->setMidpoint({0, 0.5f});
+            bar->setBarChangeRate({1, 0});
+            bar->setPercentage(percentage);
+            bar->setPosition(200, 200);
+            scene()->addChild(bar);
+            images[trimmed] = frame();
+        }
+        EXPECT_TRUE(images[0].argb == images[1].argb) << "cut after pixel " << cut;
+    }
+}

@@ -1,6 +1,6 @@
 // A damaged save file does not stop the game: the start screen still leads to a main menu that
-// shows what the Parts give for unreadable cells (-1 for a cell that fails its check, 0 for a
-// record that cannot be read), and its plane buttons do nothing without planes.
+// shows the values unreadable cells read as (-1 for a cell that fails its check, 0 for a record
+// that cannot be read), and its plane buttons do nothing without planes.
 #include <filesystem>
 #include <fstream>
 

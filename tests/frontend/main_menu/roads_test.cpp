@@ -182,4 +182,34 @@ TEST_F(RoadsTest, EndlessBelowTwentyShowsTheChallengeTip) {
     EXPECT_EQ(CGlobalData::shareUserInfo()->getcurrentPlan(), "1");
 }
 
+TEST_F(RoadsTest, APlaneUnlockedByTheEndlessButtonIsNotSoldAgain) {
+    openOnPlaneTwoWithGold(500);
+    tapItem(findButton("endlessMode_Normal.png"));
+    ASSERT_TRUE(challengeTip()->isVisible());
+    tapItem(challengeButton(3));  // close
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 300);
+    EXPECT_EQ(findButton("purchase_Normal.png"), nullptr);
+    EXPECT_EQ(upgradeButton()->tag(), 1) << "now the upgrade button";
+    EXPECT_FALSE(findFrame("buyType_gold.png")->isVisible()) << "the price is hidden";
+
+    tapItem(upgradeButton());
+    advanceFrames();
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 300) << "charged once";
+    UserInfoBean stored;
+    ASSERT_EQ(DBUtil::getUserInfoFromDB(&stored), 0);
+    EXPECT_EQ(stored.getgoldValue(), 300);
+    EXPECT_EQ(CGlobalData::shareAllPlaneInfo()->beanAt(1)->getIsUserable(), 1);
+    EXPECT_NE(findByType<UpgPage>(), nullptr);
+}
+
+TEST_F(RoadsTest, TheMissionsButtonChargesAnUnlockedPlaneNothing) {
+    openOnPlaneTwoWithGold(500);
+    tapItem(findButton("endlessMode_Normal.png"));
+    tapItem(challengeButton(3));
+    tapItem(findButton("taskMode_Normal.png"));
+    advanceFrames();
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 300);
+    EXPECT_NE(findByType<LevelSelect>(), nullptr);
+}
+
 }  // namespace

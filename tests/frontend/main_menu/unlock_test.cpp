@@ -146,4 +146,13 @@ TEST_F(UnlockTest, ChargeByKindTakesGoldOrDollars) {
     EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 10);
 }
 
+TEST_F(BuyPopUpTest, ConfirmOnAPlaneAlreadyUnlockedChargesNothing) {
+    openPopUpOnPlaneTwoWithGold(500);
+    confirm();
+    ASSERT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 300);
+    confirm();
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 300);
+    EXPECT_EQ(goldCounter(), "300");
+}
+
 }  // namespace

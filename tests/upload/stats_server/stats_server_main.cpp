@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "stats_server/test_stats_server.h"
@@ -49,8 +51,15 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, requestStop);
 
     using testing_support::TestStatsServer;
-    TestStatsServer server(static_cast<std::uint16_t>(port));
-    server.setReplier([&](const TestStatsServer::Message& message) -> std::optional<std::string> {
+    std::optional<TestStatsServer> server;
+    try {
+        server.emplace(static_cast<std::uint16_t>(port));
+    } catch (const std::runtime_error& error) {
+        // A port already taken (another server running) is the usual cause.
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    server->setReplier([&](const TestStatsServer::Message& message) -> std::optional<std::string> {
         std::printf("message: %s\n  fields:", message.text.c_str());
         for (const std::string& field : message.fields) {
             std::printf(" [%s]", field.c_str());
@@ -65,7 +74,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return reply;
     });
-    std::printf("statistics server listening on 127.0.0.1:%u\n", server.port());
+    std::printf("statistics server listening on 127.0.0.1:%u\n", server->port());
     std::fflush(stdout);
     while (!stopRequested) {
         pause();
