@@ -6,6 +6,7 @@
 #include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/frame_series.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/platform/log.h"
@@ -193,8 +194,9 @@ void CArmySprite::fireBullet(float dt) {
             return;
         }
         fireTimer_ = 0.0f;
-        enemy_common::fireBullet(this, bulletData(5, 200.0f, aim, 2 * data_.attack), 5, position(),
-                                 enemy_common::kBulletZOrder);
+        enemy_common::fireBullet(
+            this, bulletData(bullet_motion::kHomingRocket, 200.0f, aim, 2 * data_.attack), 5,
+            position(), z_order::kEnemyBulletZOrder);
     } else {
         if (!(fireTimer_ > kShotGap)) {
             return;
@@ -206,9 +208,9 @@ void CArmySprite::fireBullet(float dt) {
         fireTimer_ = 0.0f;
         ++burstCount_;
         enemy_common::fireBullet(
-            this, bulletData(2, 300.0f, aim, data_.attack), 2,
+            this, bulletData(bullet_motion::kSpinning, 300.0f, aim, data_.attack), 2,
             position() + battle_angles::turnedClockwise(kMuzzle, turret_->rotation()),
-            enemy_common::kBulletZOrder);
+            z_order::kEnemyBulletZOrder);
     }
 }
 

@@ -43,28 +43,29 @@ void CBullet::removeSelf() {
 // ----- looks -----
 
 void CBullet::buildLook(BULLET_KINDS kind) {
-    // The type decides, except that the sine-ball and crescent pictures (kinds 11 and 13) bring
-    // their own look to any type.
+    // The type decides, except that the sine-ball and crescent pictures bring their own look to
+    // any type.
     switch (data_.type) {
-        case 4:
+        case bullet_motion::kFireBall:
             createFireBall(kind);
             break;
-        case 5:
+        case bullet_motion::kHomingRocket:
             createTrackRocket(kind);
             break;
-        case 6:
+        case bullet_motion::kSuperGun:
             createSuperGun(kind);
             break;
-        case 7:
+        case bullet_motion::kLaser:
             createLaser(kind);
             break;
-        case 8:
+        case bullet_motion::kThunderBall:
             createThunderBall(kind);
             break;
         default:
-            if (data_.type == 10 || kind == 11) {
+            if (data_.type == bullet_motion::kSineBall || kind == bullet_picture::kSineBall) {
                 createSinBall(kind);
-            } else if (data_.type == 12 || kind == 13) {
+            } else if (data_.type == bullet_motion::kCrescent ||
+                       kind == bullet_picture::kCrescent) {
                 createCrescentBullet(kind);
             } else {
                 createSprite(kind);
@@ -162,14 +163,14 @@ void CBullet::bulletUpdate(float dt) {
     fighterLogic();
 
     switch (data_.type) {
-        case 2:
-        case 3:
-        case 10:
-        case 11:
+        case bullet_motion::kSpinning:
+        case bullet_motion::kSpinningToo:
+        case bullet_motion::kSineBall:
+        case bullet_motion::kSineBallMirrored:
             setRotation(rotation() + dt * kSpinDegreesPerSecond);
             break;
-        case 12:
-        case 13:
+        case bullet_motion::kCrescent:
+        case bullet_motion::kCrescentMirrored:
             setRotation(rotation() + dt * kCrescentSpinDegreesPerSecond);
             break;
         default:

@@ -9,15 +9,13 @@
 // bullets), which routes it by its tag; outside a battle any node (it then hits nothing). From
 // then on it moves, tests its hits and removes itself once it has left the window.
 //
-// Motion types (data.type): 2 and 3 spin, 4 fire ball, 5 homing rocket, 6 super gun, 7 laser,
-// 8 thunder ball (homes for 4 s), 10 and 11 sine sway to the right or left first, 12 and 13
-// sideways drift to the right or left; every other type flies straight.
+// The motion types (data.type) are bullet_motion's (bullet_data.h).
 class CBullet : public engine::Sprite {
 public:
     // tag: 30000 enemy bullet, 40000 player bullet. Never null.
     static CBullet* createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind);
 
-    // The motion type (data.type), not the picture: 5 is the homing rocket.
+    // The motion type (data.type), not the picture: bullet_motion::kHomingRocket for a rocket.
     int getKind() const;
     // Marks the bullet for removal; it leaves its parent in its next update.
     void removeSelf();

@@ -45,7 +45,7 @@ void CBullet::hitTargets() {
         switch (entry->tag()) {
             case combat_tag::kEnemyBullet: {
                 auto* rocket = static_cast<CBullet*>(entry.get());
-                if (rocket->isCheck() && rocket->getKind() == 5 &&
+                if (rocket->isCheck() && rocket->getKind() == bullet_motion::kHomingRocket &&
                     box.intersects(rocket->boundingBox())) {
                     state_ = kRemoving;
                     rocket->underAttack(data_.damage);

@@ -55,24 +55,25 @@ void CBullet::moveLogic(float dt) {
     heading_ = rotation();
 
     switch (data_.type) {
-        case 5:
+        case bullet_motion::kHomingRocket:
             steerRocket(dt);
             break;
-        case 8:
+        case bullet_motion::kThunderBall:
             steerThunderBall(dt);
             break;
-        case 10:
-        case 11: {
+        case bullet_motion::kSineBall:
+        case bullet_motion::kSineBallMirrored: {
             const double sway = std::sin(elapsed_ * 6.28 * (data_.speed / 360.0f)) * data_.sway;
-            const double x = data_.type == 10 ? startPos_.x + sway : startPos_.x - sway;
+            const double x =
+                data_.type == bullet_motion::kSineBall ? startPos_.x + sway : startPos_.x - sway;
             setPosition(static_cast<float>(x), position().y);
             break;
         }
-        case 12:
+        case bullet_motion::kCrescent:
             // Per frame, not per second: the drift grows with the frame rate too.
             setPosition(position().x + elapsed_ * data_.sway, position().y);
             break;
-        case 13:
+        case bullet_motion::kCrescentMirrored:
             setPosition(position().x - elapsed_ * data_.sway, position().y);
             break;
         default:
@@ -84,7 +85,8 @@ void CBullet::moveLogic(float dt) {
 void CBullet::keepTarget() {
     switch (targetTag_) {
         case 0:
-            if (data_.type == 5 || data_.type == 8) {
+            if (data_.type == bullet_motion::kHomingRocket ||
+                data_.type == bullet_motion::kThunderBall) {
                 checkTarget();
             }
             break;

@@ -5,6 +5,7 @@
 #include "battle/combat_tags.h"
 #include "battle/frame_series.h"
 #include "battle/item_sprite.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/scene/node.h"
@@ -49,11 +50,11 @@ void showKillPopUps(engine::Node* parent, engine::Point at, int secondKind, floa
     ASSESS_DATA first;
     first.kind = randomUnit() > 0.5 ? 1 : 0;
     first.pos = at;
-    parent->addChild(CAssess::createAssess(first), kPopUpZOrder);
+    parent->addChild(CAssess::createAssess(first), z_order::kScorePopUpZOrder);
     ASSESS_DATA second;
     second.kind = secondKind;
     second.pos = at + engine::Point{0.0f, secondRise};
-    parent->addChild(CAssess::createAssess(second), kPopUpZOrder);
+    parent->addChild(CAssess::createAssess(second), z_order::kScorePopUpZOrder);
 }
 
 void maybeDropItem(engine::Node* parent, engine::Point at) {
@@ -64,7 +65,7 @@ void maybeDropItem(engine::Node* parent, engine::Point at) {
     data->recordDropTime();
     CItemSprite* item = CItemSprite::createItem(ITEM_RANDOM);
     item->setPosition(at);
-    parent->addChild(item, kItemZOrder);
+    parent->addChild(item, z_order::kItemZOrder);
 }
 
 void explode(engine::Sprite* host, const char* format, float frameSeconds,

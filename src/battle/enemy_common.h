@@ -17,11 +17,6 @@ class Sprite;
 // explosion.
 namespace enemy_common {
 
-constexpr int kPopUpZOrder = 58;
-constexpr int kItemZOrder = 42;
-constexpr int kBulletZOrder = 30;
-constexpr int kShadowZOrder = 21;
-
 // The player's plane among the children of `parent` (tag 20000), or null.
 engine::Node* planeIn(const engine::Node* parent);
 

@@ -1,6 +1,7 @@
 #include "battle/enemy_shadow.h"
 
 #include "battle/enemy_common.h"
+#include "battle/z_orders.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void EnemyShadow::add(const engine::Node* enemy, const char* frame) {
     sprite_ = engine::Sprite::createWithFrameName(frame);
     follow(enemy);
     sprite_->setScale(kShadowScale);
-    enemy->parent()->addChild(sprite_.get(), enemy_common::kShadowZOrder);
+    enemy->parent()->addChild(sprite_.get(), z_order::kShadowZOrder);
 }
 
 void EnemyShadow::follow(const engine::Node* enemy) {

@@ -5,6 +5,7 @@
 #include "battle/enemy_sprite.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
+#include "battle/z_orders.h"
 #include "sound/music.h"
 #include "state/global_data.h"
 #include "state/random_unit.h"
@@ -76,8 +77,9 @@ void CEnemySprite::fireBullet(float dt) {
 }
 
 void CEnemySprite::fireAt(float speed, engine::Point dir, BULLET_KINDS kind) {
-    enemy_common::fireBullet(this, bulletData(2, speed, dir, data_.attack + 2 * (levelId_ - 1)),
-                             kind, muzzle(), enemy_common::kBulletZOrder);
+    enemy_common::fireBullet(
+        this, bulletData(bullet_motion::kSpinning, speed, dir, data_.attack + 2 * (levelId_ - 1)),
+        kind, muzzle(), z_order::kEnemyBulletZOrder);
 }
 
 void CEnemySprite::layMine() {
@@ -91,7 +93,7 @@ void CEnemySprite::layMine() {
     mine.startPos = position();
     mine.kind = ENEMY_MINE;
     parent()->addChild(CEnemySprite::createEnemy(ENEMY_MINE, mine, WEAPON_NONE),
-                       enemy_common::kBulletZOrder);
+                       z_order::kEnemyBulletZOrder);
     ++fireCount_;
 }
 

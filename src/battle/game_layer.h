@@ -28,8 +28,9 @@ class CPlayerSprite;
 //
 // Routing (every form of addChild ends in the three-argument one): tags 10000 to 14000 join
 // targets() and become children; player bullets (40000) go into the player-bullet batch; enemy
-// bullets (30000) go into targets() and become children when they are homing rockets (motion
-// type 5), otherwise into enemyBullets() and the batch for their z-order (30 or 31, or 35).
+// bullets (30000) go into targets() and become children when they are homing rockets
+// (bullet_motion::kHomingRocket), otherwise into enemyBullets() and the batch for their z-order
+// (30 or 31, or 35).
 //
 // Battle states (getState): 2 fight, 3 boss fight, 4 the airport scrolls in, 5 landing starts,
 // 6 waiting after the landing, 7 results shown, 8 reward counted.
@@ -60,9 +61,11 @@ public:
         engine::BitmapLabel* bottleLabel = nullptr;  // child of bottleButton, tag 100
     };
 
+    // ----- creation (game_layer.cpp) -----
     static CGameLayer* create();
     bool init() override;
 
+    // ----- what the combat objects and the pop-ups ask (game_layer_access.cpp) -----
     // The current plane (replaced after each lost life), or null.
     CPlayerSprite* getPlayer() const;
     // What player bullets and the super bomb can hit: entities and enemy homing rockets.
@@ -75,6 +78,7 @@ public:
     bool isGameStarted() const;
     void setGameStarted(bool started);
 
+    // ----- the pop-ups' answers (game_layer_player.cpp) -----
     // The pre-start pop-up closed (after it resumed the director and stored the boosts):
     // applies the boosts.
     void onPrestartClose();
@@ -83,12 +87,14 @@ public:
     // Pauses the battle and shows the revive or the result pop-up.
     void scoreCurLevel();
 
+    // ----- the screen lock (game_layer_wake_lock.cpp) -----
     // Keep the screen on during a battle, and let it sleep again; nothing happens without the
     // app's Java part.
     static void acquireWakeScreenLock();
     static void releaseWakeScreenLock();
 
-    // ----- the frame loop and level flow -----
+    // ----- the frame loop and level flow (game_layer_loop.cpp; playerUpdate in
+    // game_layer_player.cpp, moveCloud in game_layer_clouds.cpp) -----
     void gameUpdate(float dt);
     // Hit-point bar, lives, a new plane for a lost one, level clear and the endless reload.
     void playerUpdate();
@@ -97,12 +103,12 @@ public:
     void moveMap(float dt);
     void moveCloud(float dt);
 
-    // ----- routing -----
+    // ----- routing (game_layer_routing.cpp) -----
     using engine::Layer::addChild;
     void addChild(engine::Node* child, int zOrder, int tag) override;
     void removeChild(engine::Node* child, bool cleanup = true) override;
 
-    // ----- input -----
+    // ----- input (game_layer_input.cpp; onEnter and onExit in game_layer.cpp) -----
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -116,16 +122,18 @@ public:
     void backMainCallback(engine::Node* sender);
     void fireBombCallback(engine::Node* sender);
     void fireSuperBomb();
+    // The HP bottles (game_layer_bottles.cpp).
     void hpMenuback(engine::Node* sender);
     void hpAdd(engine::Node* sender);
     void addBuyHp();
     // True while this battle's exchange pop-up is shown.
     bool isBuyHpOpen() const;
 
-    // The HP-bottle exchange pop-up of the newest battle layer (tag 4096), or null.
+    // The HP-bottle exchange pop-up of the newest battle layer (tag 4096), or null (defined in
+    // game_layer_access.cpp).
     static engine::ColourLayer* buyHpLayer;
 
-    // ----- what the battle shows, for the pop-ups and tests -----
+    // ----- what the battle shows, for the pop-ups and tests (here) -----
     int getState() const { return state; }
     int getSavedState() const { return savedState; }
     float getLevelClock() const { return levelClock; }

@@ -10,12 +10,6 @@
 
 using namespace battle_layout;
 
-namespace {
-
-constexpr int kHomingRocket = 5;
-
-}  // namespace
-
 void CGameLayer::addChild(engine::Node* child, int zOrder, int tag) {
     if (child == nullptr) {
         return;
@@ -33,7 +27,7 @@ void CGameLayer::addChild(engine::Node* child, int zOrder, int tag) {
         if (bullet == nullptr) {
             ENGINE_LOGW("battle", "a node tagged as an enemy bullet is not a bullet");
             engine::Layer::addChild(child, zOrder, tag);
-        } else if (bullet->getKind() == kHomingRocket) {
+        } else if (bullet->getKind() == bullet_motion::kHomingRocket) {
             // Player bullets can shoot rockets down.
             targetList->append(child);
             engine::Layer::addChild(child, zOrder, tag);

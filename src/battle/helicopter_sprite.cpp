@@ -6,6 +6,7 @@
 #include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/player_sprite.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/platform/log.h"
@@ -152,17 +153,19 @@ void CHelicopterSprite::nextAction() {
 
 void CHelicopterSprite::fireBullet() {
     if (data_.kind == ENEMY_HELICOPTER_1) {
-        BULLET_DATA shot = bulletData(
-            2, 300.0f, battle_angles::turnedClockwise({0.0f, -1.0f}, rotation()), data_.attack);
+        BULLET_DATA shot =
+            bulletData(bullet_motion::kSpinning, 300.0f,
+                       battle_angles::turnedClockwise({0.0f, -1.0f}, rotation()), data_.attack);
         // Along the nose, then 25 degrees to either side of it.
         for (float turn : {0.0f, -kSpreadDegrees, 2.0f * kSpreadDegrees}) {
             shot.dir = battle_angles::turnedClockwise(shot.dir, turn);
-            enemy_common::fireBullet(this, shot, 3, position(), enemy_common::kBulletZOrder);
+            enemy_common::fireBullet(this, shot, 3, position(), z_order::kEnemyBulletZOrder);
         }
         return;
     }
-    enemy_common::fireBullet(this, bulletData(5, 200.0f, {-1.0f, 0.0f}, 2 * data_.attack), 5,
-                             position(), enemy_common::kBulletZOrder);
+    enemy_common::fireBullet(
+        this, bulletData(bullet_motion::kHomingRocket, 200.0f, {-1.0f, 0.0f}, 2 * data_.attack), 5,
+        position(), z_order::kEnemyBulletZOrder);
 }
 
 void CHelicopterSprite::enemyUpdate(float dt) {

@@ -6,6 +6,7 @@
 #include "battle/frame_series.h"
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/scene/director.h"
 #include "sound/music.h"
@@ -20,7 +21,6 @@ constexpr float kDriftFactor = 300.0f;
 constexpr float kDiagonal = 0.75f;
 constexpr float kTopMargin = 60.0f;  // keeps the item below the top bar
 constexpr float kFrameSeconds = 0.1f;
-constexpr int kAssessZOrder = 58;
 constexpr int kMaxRocketsForRocketItem = 30;
 
 struct KindLook {
@@ -146,7 +146,8 @@ void CItemSprite::collisionLogic() {
     }
     if (const KindLook* look = lookOf(kind_)) {
         if (engine::Node* battle = parent()) {
-            battle->addChild(CAssess::createAssess({look->assessKind, position()}), kAssessZOrder);
+            battle->addChild(CAssess::createAssess({look->assessKind, position()}),
+                             z_order::kScorePopUpZOrder);
         }
     }
     state_ = kStateLeaving;

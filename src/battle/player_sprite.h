@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/bullet_data.h"
@@ -87,7 +88,20 @@ private:
     void runMuzzleFlash();
 
     // Items (player_sprite_items.cpp and player_sprite_item_guns.cpp).
+    // A timed item's two clocks: how long it has run, and its gun's shot clock. There is one per
+    // kind (a kind is active at most once); they keep their values between two activations.
+    struct ItemClock {
+        float age = 0.0f;
+        float shot = 0.0f;
+    };
+    using ItemClocks = std::array<ItemClock, ITEM_SIDE_BULLET + 1>;
+    // How each timed item runs: lifetime, gun and end (player_sprite_items.cpp).
+    struct ItemRule;
+    static const ItemRule* ruleOf(ITEM_KINDS kind);
+    static ItemClocks startingItemClocks();
     void itemUpdate(float dt);
+    void runItem(ITEM_KINDS& entry, const ItemRule& rule, float dt);
+    void startItem(ITEM_KINDS kind, bool active);
     void addPower();
     void addIronCurtain();
     void removeIronCurtain();
@@ -103,6 +117,8 @@ private:
     void fireWingMen();
     void fireSideGuns();
     bool hasRocketTarget() const;
+    // A homing rocket from the stock.
+    void fireStockRocket();
     // A player bullet of an item gun at `at`, added to the plane's parent.
     void shoot(int type, float speed, engine::Point dir, int baseDamage, BULLET_KINDS picture,
                engine::Point at);
@@ -117,27 +133,16 @@ private:
     engine::Sprite* effectSprite_ = nullptr;
     int curState_ = kStateBuilt;
     int powerLevel_ = 0;
-    float powerTimer_ = 0.0f;
-    float fireBallTime_ = 0.0f;
-    float fireBallShotTimer_ = 0.4f;
-    float ironCurtainTime_ = 0.0f;
     engine::Rgb normalColor_;
     engine::Sprite* ironCurtainSprite_ = nullptr;
-    float rocketTimer_ = 1.0f;
-    float shieldTime_ = 0.0f;
     engine::Sprite* shieldSprite_ = nullptr;
-    float superGunTime_ = 0.0f;
-    float superGunShotTimer_ = 0.05f;
     float superGunPhase_ = 0.0f;
-    float sideBulletTime_ = 0.0f;
-    float sideBulletShotTimer_ = 0.2f;
-    float wingManTime_ = 0.0f;
-    float wingManShotTimer_ = 0.2f;
     engine::Sprite* leftWingMan_ = nullptr;
     engine::Sprite* rightWingMan_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
     engine::Sprite* flashSprite_ = nullptr;
     std::vector<ITEM_KINDS> items_;
+    ItemClocks itemClocks_ = startingItemClocks();
     engine::Point gravityOffset_;
     float fireClock_ = 0.0f;
     float volleyTimer_ = 0.0f;

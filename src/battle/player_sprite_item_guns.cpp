@@ -7,11 +7,12 @@
 #include "battle/combat_tags.h"
 #include "battle/item_damage.h"
 #include "battle/player_sprite.h"
+#include "battle/z_orders.h"
 #include "engine/sprites/sprite.h"
+#include "state/global_data.h"
 
 namespace {
 
-constexpr int kBulletZOrder = 40;
 constexpr double kSuperGunPhaseStep = 0.628;
 
 // Wingman and side shots look like the plane's own gun.
@@ -40,11 +41,11 @@ void CPlayerSprite::shoot(int type, float speed, engine::Point dir, int baseDama
     data.damage = itemGunDamage(baseDamage, playerData_.bouns);
     CBullet* bullet = CBullet::createBullet(combat_tag::kPlayerBullet, data, picture);
     bullet->setPosition(at);
-    battle->addChild(bullet, kBulletZOrder);
+    battle->addChild(bullet, z_order::kPlayerBulletZOrder);
 }
 
 void CPlayerSprite::fireFireBall() {
-    shoot(4, 600.0f, {0, 1}, 20, 4, position());
+    shoot(bullet_motion::kFireBall, 600.0f, {0, 1}, 20, 4, position());
 }
 
 // The rocket chooses and chases its own target; the plane only waits until one exists.
@@ -62,7 +63,12 @@ bool CPlayerSprite::hasRocketTarget() const {
 }
 
 void CPlayerSprite::fireRocket() {
-    shoot(5, 700.0f, {0, 1}, 200, 5, position());
+    shoot(bullet_motion::kHomingRocket, 700.0f, {0, 1}, 200, 5, position());
+}
+
+void CPlayerSprite::fireStockRocket() {
+    CGlobalData::getSingleton()->reduceRocket(1);
+    fireRocket();
 }
 
 // The shots sway across half the plane's width either side, a full sweep every ten shots.
@@ -71,7 +77,7 @@ void CPlayerSprite::fireSuperGun() {
     const engine::Point here = position();
     const double sway = std::sin(static_cast<double>(superGunPhase_)) *
                         static_cast<double>(contentSize().width) * 0.5;
-    shoot(6, 1000.0f, {0, 1}, 10, 6,
+    shoot(bullet_motion::kSuperGun, 1000.0f, {0, 1}, 10, 6,
           {static_cast<float>(static_cast<double>(here.x) + sway), here.y});
 }
 
@@ -83,13 +89,13 @@ void CPlayerSprite::fireWingMen() {
             continue;
         }
         const engine::Point at = wingMan->position();
-        shoot(0, 700.0f, {0, 1}, 30, planeGunPicture(playerData_.kind),
+        shoot(bullet_motion::kStraight, 700.0f, {0, 1}, 30, planeGunPicture(playerData_.kind),
               {here.x + at.x - halfW, here.y + at.y});
     }
 }
 
 void CPlayerSprite::fireSideGuns() {
     const BULLET_KINDS picture = planeGunPicture(playerData_.kind);
-    shoot(0, 700.0f, {1, 0}, 100, picture, position());
-    shoot(0, 700.0f, {-1, 0}, 100, picture, position());
+    shoot(bullet_motion::kStraight, 700.0f, {1, 0}, 100, picture, position());
+    shoot(bullet_motion::kStraight, 700.0f, {-1, 0}, 100, picture, position());
 }

@@ -7,6 +7,7 @@
 
 #include "battle/item_sprite.h"
 #include "battle/player_sprite.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/sprites/sprite.h"
@@ -15,25 +16,26 @@
 namespace {
 
 constexpr int kMaxPowerLevel = 2;
-constexpr float kPowerSeconds = 10.0f;
-constexpr float kFireBallSeconds = 10.0f;
-constexpr float kIronCurtainSeconds = 5.0f;
-constexpr float kShieldSeconds = 5.0f;
-constexpr float kSuperGunSeconds = 10.0f;
-constexpr float kWingManSeconds = 13.0f;
-constexpr float kSideBulletSeconds = 10.0f;
 constexpr int kRocketsPerItem = 10;
 constexpr float kWingManFlightSeconds = 1.5f;
-constexpr int kItemZOrder = 42;
 constexpr engine::Rgb kIronCurtainColour{250, 150, 35};
 
-// Shot intervals; each gun's clock starts at (and returns to) its interval, so it fires on the
-// first frame after it starts.
-constexpr float kFireBallInterval = 0.4f;
-constexpr float kRocketInterval = 1.0f;
-constexpr float kSuperGunInterval = 0.05f;
-constexpr float kWingManInterval = 0.2f;
-constexpr float kSideBulletInterval = 0.2f;
+// The lifetime of an item that ends as soon as it may (the rockets, once the stock is gone).
+constexpr float kEndsWhenItMay = -1.0f;
+
+bool always(const CGlobalData&) {
+    return true;
+}
+// The boosts bought before the battle last until its end.
+bool invincibilityNotBought(const CGlobalData& data) {
+    return !data.isUseInvincible();
+}
+bool wingmenNotBought(const CGlobalData& data) {
+    return !data.isUseWingman();
+}
+bool outOfRockets(const CGlobalData& data) {
+    return data.getRocket() <= 0;
+}
 
 bool heldUntilUsed(ITEM_KINDS kind) {
     return kind == ITEM_FIRE_BALL || kind == ITEM_IRON_CURTAIN || kind == ITEM_SHIELD_TAKEN ||
@@ -61,52 +63,90 @@ void CPlayerSprite::usingHoldItem() {
     data->setHoldItem(ITEM_EMPTY);
 }
 
+// One row per timed item. Past its lifetime, and when it may, an item ends: its age and shot
+// clock are set back (the shot clock to its interval, so an expired gun does not fire in that
+// frame) and removeItemByKind undoes it. A gun fires once its shot clock passes the interval
+// and it is ready; each shot clock starts at its interval, so a gun fires on its first frame.
+struct CPlayerSprite::ItemRule {
+    ITEM_KINDS kind;
+    float lifetime;                        // seconds
+    float shotInterval;                    // seconds; 0 without a gun
+    void (CPlayerSprite::*fire)();         // null without a gun
+    bool (CPlayerSprite::*ready)() const;  // null: whenever the shot clock is due
+    bool (*mayExpire)(const CGlobalData&);
+};
+
+const CPlayerSprite::ItemRule* CPlayerSprite::ruleOf(ITEM_KINDS kind) {
+    static const ItemRule kRules[] = {
+        {ITEM_FIRE_DEFAULT, 10.0f, 0.0f, nullptr, nullptr, always},
+        {ITEM_FIRE_BALL, 10.0f, 0.4f, &CPlayerSprite::fireFireBall, nullptr, always},
+        {ITEM_IRON_CURTAIN, 5.0f, 0.0f, nullptr, nullptr, invincibilityNotBought},
+        {ITEM_SHIELD_TAKEN, 5.0f, 0.0f, nullptr, nullptr, always},
+        {ITEM_TRACK_ROCKET, kEndsWhenItMay, 1.0f, &CPlayerSprite::fireStockRocket,
+         &CPlayerSprite::hasRocketTarget, outOfRockets},
+        {ITEM_SUPER_GUN, 10.0f, 0.05f, &CPlayerSprite::fireSuperGun, nullptr, always},
+        {ITEM_WING_MAN, 13.0f, 0.2f, &CPlayerSprite::fireWingMen, nullptr, wingmenNotBought},
+        {ITEM_SIDE_BULLET, 10.0f, 0.2f, &CPlayerSprite::fireSideGuns, nullptr, always},
+    };
+    for (const ItemRule& rule : kRules) {
+        if (rule.kind == kind) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+CPlayerSprite::ItemClocks CPlayerSprite::startingItemClocks() {
+    ItemClocks clocks;
+    for (int kind = 0; kind < static_cast<int>(clocks.size()); ++kind) {
+        if (const ItemRule* rule = ruleOf(static_cast<ITEM_KINDS>(kind))) {
+            clocks[kind].shot = rule->shotInterval;
+        }
+    }
+    return clocks;
+}
+
 void CPlayerSprite::addItem(ITEM_KINDS kind) {
-    CGlobalData* data = CGlobalData::getSingleton();
     const bool active = isExistItem(kind);
     if (kind == ITEM_FIRE_DEFAULT) {
         if (active) {
-            powerTimer_ = 0.0f;
+            itemClocks_[kind].age = 0.0f;
         } else {
             addPower();
         }
         return;
     }
-    if (kind < ITEM_FIRE_BALL || kind > ITEM_SIDE_BULLET) {
+    if (ruleOf(kind) == nullptr) {
         return;
     }
     if (!active) {
         items_.push_back(kind);
     }
+    startItem(kind, active);
+    itemClocks_[kind].age = 0.0f;
+}
+
+// What an item does when it is taken, beyond its clock starting again.
+void CPlayerSprite::startItem(ITEM_KINDS kind, bool active) {
     switch (kind) {
-        case ITEM_FIRE_BALL:
-            fireBallTime_ = 0.0f;
-            break;
         case ITEM_IRON_CURTAIN:
             if (!active) {
                 addIronCurtain();
             }
-            ironCurtainTime_ = 0.0f;
             break;
         case ITEM_SHIELD_TAKEN:
             shieldSprite_->setVisible(true);
-            shieldTime_ = 0.0f;
             break;
         case ITEM_TRACK_ROCKET:
-            data->addRocket(kRocketsPerItem);
-            break;
-        case ITEM_SUPER_GUN:
-            superGunTime_ = 0.0f;
+            CGlobalData::getSingleton()->addRocket(kRocketsPerItem);
             break;
         case ITEM_WING_MAN:
             if (!active) {
                 addWingMan();
-                data->setIsWingman(true);
+                CGlobalData::getSingleton()->setIsWingman(true);
             }
-            wingManTime_ = 0.0f;
             break;
-        default:  // ITEM_SIDE_BULLET
-            sideBulletTime_ = 0.0f;
+        default:
             break;
     }
 }
@@ -119,7 +159,7 @@ void CPlayerSprite::addPower() {
     ++powerLevel_;
     if (powerLevel_ == kMaxPowerLevel) {
         items_.push_back(ITEM_FIRE_DEFAULT);
-        powerTimer_ = 0.0f;
+        itemClocks_[ITEM_FIRE_DEFAULT].age = 0.0f;
     }
 }
 
@@ -232,88 +272,30 @@ void CPlayerSprite::removeAllItem() {
 }
 
 void CPlayerSprite::itemUpdate(float dt) {
-    CGlobalData* data = CGlobalData::getSingleton();
-    // An item that adds a gun: it and its shot clock age; past its lifetime (where it may
-    // expire) both are set back and it ends; then the gun fires once its clock passes the
-    // interval, so a gun that has just expired does not fire.
-    auto runGun = [&](ITEM_KINDS& entry, float& age, float& shotClock, float lifetime,
-                      float interval, bool mayExpire, void (CPlayerSprite::*fire)()) {
-        const ITEM_KINDS kind = entry;
-        age += dt;
-        shotClock += dt;
-        if (age > lifetime && mayExpire) {
-            age = 0.0f;
-            shotClock = interval;
-            entry = ITEM_EMPTY;
-            removeItemByKind(kind);
-        }
-        if (shotClock > interval) {
-            shotClock = 0.0f;
-            (this->*fire)();
-        }
-    };
     // Expired entries become 0 in place so the walk stays valid; one is erased per frame.
     for (ITEM_KINDS& entry : items_) {
-        switch (entry) {
-            case ITEM_FIRE_DEFAULT:
-                powerTimer_ += dt;
-                if (powerTimer_ > kPowerSeconds) {
-                    powerTimer_ = 0.0f;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_FIRE_DEFAULT);
-                }
-                break;
-            case ITEM_FIRE_BALL:
-                runGun(entry, fireBallTime_, fireBallShotTimer_, kFireBallSeconds,
-                       kFireBallInterval, true, &CPlayerSprite::fireFireBall);
-                break;
-            case ITEM_IRON_CURTAIN:
-                ironCurtainTime_ += dt;
-                if (ironCurtainTime_ > kIronCurtainSeconds && !data->isUseInvincible()) {
-                    ironCurtainTime_ = 0.0f;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_IRON_CURTAIN);
-                }
-                break;
-            case ITEM_SHIELD_TAKEN:
-                shieldTime_ += dt;
-                if (shieldTime_ > kShieldSeconds) {
-                    shieldTime_ = 0.0f;
-                    entry = ITEM_EMPTY;
-                    shieldSprite_->setVisible(false);
-                }
-                break;
-            case ITEM_TRACK_ROCKET:
-                rocketTimer_ += dt;
-                if (data->getRocket() <= 0) {
-                    rocketTimer_ = kRocketInterval;
-                    entry = ITEM_EMPTY;
-                    removeItemByKind(ITEM_TRACK_ROCKET);
-                }
-                if (rocketTimer_ > kRocketInterval && hasRocketTarget()) {
-                    rocketTimer_ = 0.0f;
-                    data->reduceRocket(1);
-                    fireRocket();
-                }
-                break;
-            case ITEM_SUPER_GUN:
-                runGun(entry, superGunTime_, superGunShotTimer_, kSuperGunSeconds,
-                       kSuperGunInterval, true, &CPlayerSprite::fireSuperGun);
-                break;
-            case ITEM_WING_MAN:
-                // The wingmen bought before the battle stay until its end.
-                runGun(entry, wingManTime_, wingManShotTimer_, kWingManSeconds, kWingManInterval,
-                       !data->isUseWingman(), &CPlayerSprite::fireWingMen);
-                break;
-            case ITEM_SIDE_BULLET:
-                runGun(entry, sideBulletTime_, sideBulletShotTimer_, kSideBulletSeconds,
-                       kSideBulletInterval, true, &CPlayerSprite::fireSideGuns);
-                break;
-            default:
-                break;
+        if (const ItemRule* rule = ruleOf(entry)) {
+            runItem(entry, *rule, dt);
         }
     }
     removeItemIndex(ITEM_EMPTY);
+}
+
+void CPlayerSprite::runItem(ITEM_KINDS& entry, const ItemRule& rule, float dt) {
+    ItemClock& clock = itemClocks_[rule.kind];
+    clock.age += dt;
+    clock.shot += dt;
+    if (clock.age > rule.lifetime && rule.mayExpire(*CGlobalData::getSingleton())) {
+        clock.age = 0.0f;
+        clock.shot = rule.shotInterval;
+        entry = ITEM_EMPTY;
+        removeItemByKind(rule.kind);
+    }
+    if (rule.fire != nullptr && clock.shot > rule.shotInterval &&
+        (rule.ready == nullptr || (this->*rule.ready)())) {
+        clock.shot = 0.0f;
+        (this->*rule.fire)();
+    }
 }
 
 void CPlayerSprite::lostPower() {
@@ -326,6 +308,6 @@ void CPlayerSprite::lostPower() {
     for (ITEM_KINDS kind : drops) {
         CItemSprite* item = CItemSprite::createItem(kind);
         item->setPosition(position());
-        battle->addChild(item, kItemZOrder);
+        battle->addChild(item, z_order::kItemZOrder);
     }
 }

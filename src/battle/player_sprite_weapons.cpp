@@ -5,6 +5,7 @@
 #include "battle/frame_series.h"
 #include "battle/player_sprite.h"
 #include "battle/player_volleys.h"
+#include "battle/z_orders.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/sprites/sprite.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kFiringWindow = 0.28f;
 constexpr float kBurstCycle = 0.42f;
 constexpr float kVolleyInterval = 0.07f;
-constexpr int kBulletZOrder = 40;
 constexpr float kFlashFrameSeconds = 0.015f;
 
 }  // namespace
@@ -48,7 +48,7 @@ void CPlayerSprite::fireVolley() {
         const engine::Size size = bullet->contentSize();
         bullet->setPosition(here.x + shot.offset.x * size.width,
                             here.y + shot.offset.y * size.height);
-        battle->addChild(bullet, kBulletZOrder);
+        battle->addChild(bullet, z_order::kPlayerBulletZOrder);
     }
 }
 

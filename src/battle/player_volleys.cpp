@@ -16,7 +16,7 @@ struct GunBarrel {
 
 Shot straightShot(int attack, BULLET_KINDS picture, const GunBarrel& barrel) {
     Shot shot;
-    shot.data.type = 0;
+    shot.data.type = bullet_motion::kStraight;
     shot.data.speed = 900.0f;
     shot.data.dir = engine::Point{barrel.dirX, barrel.dirY}.normalized();
     shot.data.damage = attack;
@@ -105,11 +105,11 @@ std::vector<Shot> pairedGuns(int attack, int firstType, float speed,
 std::vector<Shot> weavingGuns(int power, int attack) {
     switch (power) {
         case 0:
-            return pairedGuns(attack, 10, 450.0f, {45}, {}, {});
+            return pairedGuns(attack, bullet_motion::kSineBall, 450.0f, {45}, {}, {});
         case 1:
-            return pairedGuns(attack, 10, 450.0f, {90, 45}, {}, {});
+            return pairedGuns(attack, bullet_motion::kSineBall, 450.0f, {90, 45}, {}, {});
         default:
-            return pairedGuns(attack, 10, 450.0f, {45, 90, 150}, {}, {});
+            return pairedGuns(attack, bullet_motion::kSineBall, 450.0f, {45, 90, 150}, {}, {});
     }
 }
 
@@ -117,11 +117,11 @@ std::vector<Shot> driftingGuns(int power, int attack) {
     const engine::Point right{0.5f, 0}, left{-0.5f, 0};
     switch (power) {
         case 0:
-            return pairedGuns(attack, 12, 500.0f, {1}, right, left);
+            return pairedGuns(attack, bullet_motion::kCrescent, 500.0f, {1}, right, left);
         case 1:
-            return pairedGuns(attack, 12, 500.0f, {1, 7}, right, left);
+            return pairedGuns(attack, bullet_motion::kCrescent, 500.0f, {1, 7}, right, left);
         default:
-            return pairedGuns(attack, 12, 500.0f, {1, 7, 12}, right, left);
+            return pairedGuns(attack, bullet_motion::kCrescent, 500.0f, {1, 7, 12}, right, left);
     }
 }
 
@@ -157,7 +157,7 @@ std::vector<Shot> sweepingGuns(int power, int attack, float fireClock) {
     std::vector<Shot> shots;
     for (const Barrel& barrel : barrels) {
         Shot shot;
-        shot.data.type = 9;
+        shot.data.type = bullet_motion::kSpread;
         shot.data.speed = 500.0f;
         shot.data.dir = barrel.mirrored ? mirrored : d;
         shot.data.damage = attack;

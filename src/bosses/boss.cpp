@@ -90,7 +90,7 @@ void CBoss::commandosUpdate(float dt) {
     spawn.time = 0.0f;
     spawn.kind = kind;
     parent()->addChild(CEnemySprite::createEnemy(kind, spawn, WEAPON_FAN),
-                       boss_frame::kEscortZOrder);
+                       z_order::kAirEnemyZOrder);
     CGlobalData::getSingleton()->addAirScore(kind);
 }
 

@@ -20,9 +20,6 @@ constexpr engine::Size kBossSize{400, 283};
 // The endless bases of the three fights; Boss11 keeps them, though only this boss is ever drawn
 // in the endless level.
 constexpr int kEndlessHp[3] = {8000, 8000, 9000};
-constexpr int kShotZOrder = 30;
-constexpr int kRocketPairZOrder = 31;
-constexpr int kHighZOrder = 35;
 constexpr int kTurretZOrder = 11;
 constexpr Point kBarrelEnd{0, -56};  // from the boss's centre at rotation 0
 constexpr float kRocketPairY = 0.165f * kBossSize.height;
@@ -35,10 +32,6 @@ CBossFive::CBossFive(const Numbers& numbers) : numbers_(numbers) {
 
 CBossFive* CBossFive::createBoss() {
     return createdBoss(new CBossFive(Numbers{{15000, 15000, 9000}}));
-}
-
-void CBossFive::createSprite() {
-    frame.start(this);
 }
 
 void CBossFive::onEnter() {
@@ -77,12 +70,7 @@ void CBossFive::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossFive::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossFive::bossUpdate(float dt) {
+void CBossFive::fightUpdate(float dt) {
     switch (frame.stage) {
         case kStageFirstFight:
             straightShotUpdate(dt);
@@ -96,10 +84,6 @@ void CBossFive::bossUpdate(float dt) {
         default:
             break;
     }
-    if (hitPart != nullptr) {
-        frame.updateFlash(dt, {hitPart});
-    }
-    frame.updateEscorts(dt);
 }
 
 // The timer runs at twice the rate of time, so a shot comes about every 0.5 s; it starts full,
@@ -109,10 +93,10 @@ void CBossFive::straightShotUpdate(float dt) {
     if (!timerFires(shotTime, dt, 1.0f)) {
         return;
     }
-    fireBullet(this, bulletData(0, 150, {0, -1}, 16), 9,
-               position() - Point{0, 0.4f * kBossSize.height}, kShotZOrder);
+    fireBullet(this, bulletData(bullet_motion::kStraight, 150, {0, -1}, 16), 9,
+               position() - Point{0, 0.4f * kBossSize.height}, z_order::kEnemyBulletZOrder);
     if (randomUnit() > 0.7) {
-        fireBullet(this, bulletData(5, 250, {0, -1}, 30), 5, position(), kHighZOrder);
+        fireHomingRocket(this, {0, -1}, 30, z_order::kEnemyBulletHighZOrder);
     }
 }
 
@@ -126,8 +110,9 @@ void CBossFive::rocketPairUpdate(float dt, float dirX) {
     const float firstX = dirX < 0 ? -0.225f : 0.11f;
     const float secondX = dirX < 0 ? -0.11f : 0.225f;
     for (float x : {firstX, secondX}) {
-        fireBullet(this, bulletData(5, 250, {dirX, 0}, 26), 5,
-                   position() + Point{x * kBossSize.width, kRocketPairY}, kRocketPairZOrder);
+        fireBullet(this, bulletData(bullet_motion::kHomingRocket, 250, {dirX, 0}, 26), 5,
+                   position() + Point{x * kBossSize.width, kRocketPairY},
+                   z_order::kEnemyBulletMiddleZOrder);
     }
 }
 
@@ -146,9 +131,11 @@ void CBossFive::lockTarget() {
 
 void CBossFive::lockFire() {
     const float rotation = gunAim.fireRotation();
-    const BULLET_DATA laser = bulletData(7, 150, turnedClockwise({0, -1}, rotation), 26);
-    if (CBullet* bullet = fireBullet(
-            this, laser, 7, position() + turnedClockwise(kBarrelEnd, rotation), kHighZOrder)) {
+    const BULLET_DATA laser =
+        bulletData(bullet_motion::kLaser, 150, turnedClockwise({0, -1}, rotation), 26);
+    if (CBullet* bullet =
+            fireBullet(this, laser, 7, position() + turnedClockwise(kBarrelEnd, rotation),
+                       z_order::kEnemyBulletHighZOrder)) {
         bullet->setRotation(rotation);
     }
 }
@@ -217,26 +204,6 @@ void CBossFive::underAttack(int damage) {
         default:
             break;
     }
-}
-
-bool CBossFive::isCheck() {
-    return isFightStage(frame.stage);
-}
-
-engine::Rect CBossFive::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
-void CBossFive::runEffect() {
-    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossFive::effectCallback));
-}
-
-void CBossFive::effectCallback() {
-    frame.afterShow(this, hitPart);
-}
-
-void CBossFive::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss11::Boss11() : CBossFive(Numbers{{30000, 30000, 9000}}) {}

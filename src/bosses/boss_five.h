@@ -3,6 +3,7 @@
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
 #include "bosses/gun_aim.h"
+#include "bosses/sprite_boss.h"
 #include "engine/sprites/sprite.h"
 
 // The gun-turret boss of level 5 (and of the endless level): a base with four parts and a turret
@@ -11,7 +12,7 @@
 // patrols the top with fast straight shots and rockets, then the left part and the right part,
 // standing to one side and sending rocket pairs the other way. Boss11 repeats it with more hit
 // points.
-class CBossFive : public BaseBoss {
+class CBossFive : public SpriteBoss {
 public:
     // What the repeat changes: the hit points of the three fights.
     struct Numbers {
@@ -21,28 +22,17 @@ public:
     static CBossFive* createBoss();
 
     void onEnter() override;
-    void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
-    void removeSelf();
 
     // The turret's loop: turn toward the plane, then a laser along the barrel.
     void lockTarget();
     void lockFire();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossFive(const Numbers& numbers);
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
 
 private:
     void straightShotUpdate(float dt);
@@ -50,12 +40,9 @@ private:
     void startTurretLoop();
 
     const Numbers numbers_;
-    BossFrame frame{this};
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
     engine::Action* stageAction = nullptr;
-    engine::Sprite* effectSprite = nullptr;
-    engine::Sprite* hitPart = nullptr;
     engine::Sprite* body01Sprite = nullptr;
     engine::Sprite* body02Sprite = nullptr;
     engine::Sprite* body03Sprite = nullptr;

@@ -19,9 +19,6 @@ constexpr engine::Size kBossSize{404, 290};
 // The endless bases differ from the mission values; Boss10 keeps them though it is never drawn
 // in the endless level.
 constexpr int kEndlessHp[2] = {10000, 15000};
-constexpr int kLowZOrder = 30;
-constexpr int kMiddleZOrder = 31;
-constexpr int kHighZOrder = 35;
 const Point kSweepStart = Point{-1, -1}.normalized();
 
 }  // namespace
@@ -32,10 +29,6 @@ CBossFour::CBossFour(const Numbers& numbers) : numbers_(numbers) {
 
 CBossFour* CBossFour::createBoss() {
     return createdBoss(new CBossFour(Numbers{{15000, 20000}}));
-}
-
-void CBossFour::createSprite() {
-    frame.start(this);
 }
 
 void CBossFour::onEnter() {
@@ -69,12 +62,7 @@ void CBossFour::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossFour::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossFour::bossUpdate(float dt) {
+void CBossFour::fightUpdate(float dt) {
     if (frame.stage == kStageFirstFight) {
         volleyUpdate(dt);
         ringUpdate(dt);
@@ -82,10 +70,6 @@ void CBossFour::bossUpdate(float dt) {
         rocketUpdate(dt);
         ringUpdate(dt);
     }
-    if (hitPart != nullptr) {
-        frame.updateFlash(dt, {hitPart});
-    }
-    frame.updateEscorts(dt);
 }
 
 // Every second three spread directions from two bottom muzzles, then a rocket straight down;
@@ -99,11 +83,11 @@ void CBossFour::volleyUpdate(float dt) {
     for (int i = 0; i < 3; ++i) {
         const Point dir = Point{static_cast<float>(i - 1), -1}.normalized();
         for (float side : {-1.0f, 1.0f}) {
-            fireBullet(this, bulletData(0, 150, dir, 14), 2, {position().x + side * spacing, y},
-                       kLowZOrder);
+            fireBullet(this, bulletData(bullet_motion::kStraight, 150, dir, 14), 2,
+                       {position().x + side * spacing, y}, z_order::kEnemyBulletZOrder);
         }
     }
-    fireBullet(this, bulletData(5, 250, {0, -1}, 30), 5, position(), kHighZOrder);
+    fireHomingRocket(this, {0, -1}, 30, z_order::kEnemyBulletHighZOrder);
 }
 
 // A homing rocket to the left every 2 s; the timer carries over from the first fight.
@@ -111,7 +95,7 @@ void CBossFour::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {-1, 0}, 24), 5, position(), kMiddleZOrder);
+    fireHomingRocket(this, {-1, 0}, 24, z_order::kEnemyBulletMiddleZOrder);
 }
 
 // An 8-way ring every 2 s through both fights.
@@ -152,7 +136,8 @@ void CBossFour::bossCallback() {
 // speed in [150, 250) for the whole pass.
 void CBossFour::stage2Direction() {
     const float speed = 150.0f + 100.0f * static_cast<float>(randomUnit());
-    sweepShot = bulletData(2, speed, turnedClockwise(kSweepStart, -18.0f * sweepStep), 14);
+    sweepShot = bulletData(bullet_motion::kSpinning, speed,
+                           turnedClockwise(kSweepStart, -18.0f * sweepStep), 14);
     sweepStep = sweepStep + 1 > 5 ? 0 : sweepStep + 1;
 }
 
@@ -161,7 +146,7 @@ void CBossFour::stage2Fire() {
         // From the middle of the gun's lower edge.
         const Point muzzle =
             partPointInLayer(this, gun->position()) - Point{0, 0.5f * gun->contentSize().height};
-        fireBullet(this, sweepShot, sweepShot.type, muzzle, kHighZOrder);
+        fireBullet(this, sweepShot, sweepShot.type, muzzle, z_order::kEnemyBulletHighZOrder);
     }
 }
 
@@ -187,26 +172,6 @@ void CBossFour::underAttack(int damage) {
         frame.hp = 0;
         runEffect();
     }
-}
-
-bool CBossFour::isCheck() {
-    return isFightStage(frame.stage);
-}
-
-engine::Rect CBossFour::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
-void CBossFour::runEffect() {
-    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossFour::effectCallback));
-}
-
-void CBossFour::effectCallback() {
-    frame.afterShow(this, hitPart);
-}
-
-void CBossFour::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss10::Boss10() : CBossFour(Numbers{{30000, 40000}}) {}

@@ -4,6 +4,7 @@
 #include "battle/combat_tags.h"
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
+#include "bosses/sprite_boss.h"
 #include "engine/sprites/sprite.h"
 
 // The five-part boss of level 4 (and of the endless level): a hidden base, an upper and a lower
@@ -11,7 +12,7 @@
 // centre part while it patrols near the top, firing spread pairs, rockets and rings, then on the
 // upper centre part in the middle of the screen, its side guns sweeping. Boss10 repeats it with
 // more hit points.
-class CBossFour : public BaseBoss {
+class CBossFour : public SpriteBoss {
 public:
     // What the repeat changes: the hit points of the two fights.
     struct Numbers {
@@ -21,27 +22,16 @@ public:
     static CBossFour* createBoss();
 
     void onEnter() override;
-    void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
-    void removeSelf();
 
     void stage2Direction();
     void stage2Fire();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossFour(const Numbers& numbers);
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
 
 private:
     void volleyUpdate(float dt);
@@ -49,12 +39,9 @@ private:
     void ringUpdate(float dt);
 
     const Numbers numbers_;
-    BossFrame frame{this};
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
     engine::Action* stageAction = nullptr;
-    engine::Sprite* effectSprite = nullptr;
-    engine::Sprite* hitPart = nullptr;
     engine::Sprite* body01Sprite = nullptr;
     engine::Sprite* body02Sprite = nullptr;
     engine::Sprite* leftBody03 = nullptr;

@@ -30,7 +30,6 @@ constexpr float kEscortSpawnTime = 4.0f;
 constexpr int kEscortKinds = 4;
 constexpr int kEscortRoutes = 15;
 constexpr int kPartShowPlays = 11;
-constexpr int kRingZOrder = 35;
 
 }  // namespace
 
@@ -122,10 +121,16 @@ void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::P
     }
 }
 
+void fireHomingRocket(engine::Node* boss, engine::Point dir, int damage, int zOrder) {
+    fireBullet(boss, bulletData(bullet_motion::kHomingRocket, 250, dir, damage), 5,
+               boss->position(), zOrder);
+}
+
 void fireEightWayRing(engine::Node* boss, int damage) {
     const engine::Point muzzle =
         boss->position() - engine::Point{0, 0.034f * boss->contentSize().height};
-    fireRing(boss, bulletData(0, 300, {}, damage), 2, muzzle, kRingZOrder, 8, {0, 1}, 45.0f);
+    fireRing(boss, bulletData(bullet_motion::kStraight, 300, {}, damage), 2, muzzle,
+             z_order::kEnemyBulletHighZOrder, 8, {0, 1}, 45.0f);
 }
 
 }  // namespace boss_frame
@@ -181,7 +186,8 @@ void BossFrame::updateEscorts(float dt) {
     escort.attitude = static_cast<int>(randomUnit() * kEscortRoutes);
     escort.startPos = CGlobalData::getPosByFlyAttitude(escort.attitude);
     const auto kind = static_cast<ENEMY_KINDS>(escort.kind);
-    layer->addChild(CEnemySprite::createEnemy(kind, escort, WEAPON_AIMED_SHOT), kEscortZOrder);
+    layer->addChild(CEnemySprite::createEnemy(kind, escort, WEAPON_AIMED_SHOT),
+                    z_order::kAirEnemyZOrder);
     CGlobalData::getSingleton()->addAirScore(kind);
 }
 

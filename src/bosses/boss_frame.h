@@ -7,6 +7,7 @@
 #include "battle/combat_tags.h"
 #include "battle/enemy_common.h"
 #include "battle/hit_flash.h"
+#include "battle/z_orders.h"
 #include "bosses/base_boss.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/math/geometry.h"
@@ -20,22 +21,21 @@ class Sprite;
 class SpriteFrameCache;
 }  // namespace engine
 
-// The frame that every boss repeats, built once. A boss class holds a BossFrame by value (its
-// common fields and steps) and calls the free helpers below for its pictures, shots and shows:
+// The frame that every boss repeats, built once. SpriteBoss (sprite_boss.h) holds a BossFrame
+// and does the common steps: the start-up (frame.start: warning sound, window size, frame
+// cache, status 2, bossUpdate every frame), onExit, isCheck, removeSelf and the per-frame tail
+// after each stage's fire (the flash, the escorts). A boss class derived from it does the rest
+// with the free helpers below:
 //
-//   createBoss():    new boss; frame.start(boss) (warning sound, window size, frame cache,
-//                    status 2, bossUpdate every frame); tag combat_tag::kBoss; auto-released.
+//   createBoss():    createdBoss(new boss): createSprite, tag combat_tag::kBoss, auto-released.
 //   onEnter():       build the sprites (addPart), frame.hp = frame.stageHp(mission, endless),
 //                    place, run the entry ending in bossCallback() (riseAndSettle for the
 //                    bosses that rise from below), frame.enterTail(body), then Node::onEnter().
-//                    onExit(): removeAllChildren(true), Node::onExit().
-//   bossUpdate(dt):  the stage's own fire, then frame.updateFlash(dt, {flashing sprites}),
-//                    then frame.updateEscorts(dt).
+//   fightUpdate(dt): the stage's own fire; flashingParts() names the sprites that flash.
 //   underAttack(d):  if (frame.takeHit(d, {flashing sprites})) the next transition:
 //                    frame.beginTransition(mission, endless), the damaged frames, the move,
 //                    runEffect(); or the death: frame.beginDying(), the damaged frames,
 //                    runEffect().
-//   isCheck():       boss_frame::isFightStage(frame.stage).
 //   runEffect():     frame.explodePart(...) over the hit part (or explodeOver(...) and
 //                    frame.shrinkIfDying()), ending in effectCallback().
 //   effectCallback() frame.afterShow(boss, hitPart): after a transition the next fight's
@@ -57,9 +57,6 @@ constexpr int kStageSecondFight = 4;
 constexpr int kStageSecondTransition = 5;
 constexpr int kStageThirdFight = 6;
 constexpr int kStageDying = 11;
-
-constexpr int kBossZOrder = 34;
-constexpr int kEscortZOrder = 31;
 
 inline bool isFightStage(int stage) {
     return stage == kStageFirstFight || stage == kStageSecondFight || stage == kStageThirdFight;
@@ -130,6 +127,9 @@ void fireRing(engine::Node* boss, BULLET_DATA data, BULLET_KINDS kind, engine::P
 // shrinks to full size over `shrinkSeconds`, a 0.5 s slide to `patrolStart`, then `end`.
 engine::TimedAction* riseAndSettle(engine::Size winSize, float shrinkSeconds,
                                    engine::Point patrolStart, engine::TimedAction* end);
+
+// A homing rocket (picture 5, speed 250) along `dir` from the boss's position, drawn at `zOrder`.
+void fireHomingRocket(engine::Node* boss, engine::Point dir, int damage, int zOrder);
 
 // The 8-way ring of the five-part and the twin-gun boss: speed 300, the first shot straight up,
 // from 0.034 of the boss's height below its centre, drawn above it.

@@ -18,9 +18,6 @@ namespace {
 constexpr engine::Size kBossSize{440, 352};
 // Boss13 keeps it, though only this boss is ever drawn in the endless level.
 constexpr int kEndlessGunHp = 4000;
-constexpr int kFanZOrder = 30;
-constexpr int kRocketZOrder = 31;
-constexpr int kHighZOrder = 35;
 constexpr Point kBarrelEnd{0, -56};
 constexpr float kBarrelDrop = 140.0f;  // below the barrel's end, where the laser starts
 // The formation around the carrier: outer left, inner left, inner right, outer right, centre.
@@ -40,10 +37,6 @@ CBossSeven::CBossSeven(int gunHp) : gunHp_(gunHp) {
 
 CBossSeven* CBossSeven::createBoss() {
     return createdBoss(new CBossSeven(10000));
-}
-
-void CBossSeven::createSprite() {
-    frame.start(this);
 }
 
 void CBossSeven::onEnter() {
@@ -92,17 +85,12 @@ void CBossSeven::launchDrones() {
         drones[i] = CDrone::createDrone();
         drones[i]->setPosition(position() + kDroneOffsets[i]);
         if (layer != nullptr) {
-            layer->addChild(drones[i].get(), kBossZOrder);
+            layer->addChild(drones[i].get(), z_order::kBossZOrder);
         }
     }
 }
 
-void CBossSeven::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossSeven::bossUpdate(float dt) {
+void CBossSeven::fightUpdate(float dt) {
     if (frame.stage == kStageSecondFight) {
         rocketUpdate(dt);
         // No hit points end this stage: the drones do.
@@ -113,15 +101,17 @@ void CBossSeven::bossUpdate(float dt) {
             runEffect();
         }
     }
-    frame.updateFlash(dt, {gunPart});
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossSeven::flashingParts() const {
+    return {gunPart, nullptr, nullptr};
 }
 
 void CBossSeven::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {-1, 0}, 30), 5, position(), kRocketZOrder);
+    fireHomingRocket(this, {-1, 0}, 30, z_order::kEnemyBulletMiddleZOrder);
 }
 
 bool CBossSeven::allDronesDead() const {
@@ -150,17 +140,19 @@ void CBossSeven::bossCallback() {
 void CBossSeven::fireTarget() {
     const Point at = position();
     for (int i = 0; i < 8; ++i) {
-        fireBullet(this, bulletData(0, 150, fanDirection(i), 20), 2,
-                   at - Point{0, 0.5f * kBossSize.height}, kFanZOrder);
+        fireBullet(this, bulletData(bullet_motion::kStraight, 150, fanDirection(i), 20), 2,
+                   at - Point{0, 0.5f * kBossSize.height}, z_order::kEnemyBulletZOrder);
     }
     // The gun is never turned, so the laser always flies straight down.
     const float rotation = gunPart->rotation();
     const Point laserStart = at + turnedClockwise(kBarrelEnd, rotation) - Point{0, kBarrelDrop};
-    const BULLET_DATA laser = bulletData(7, 300, turnedClockwise({0, -1}, rotation), 50);
-    if (CBullet* bullet = fireBullet(this, laser, 7, laserStart, kHighZOrder)) {
+    const BULLET_DATA laser =
+        bulletData(bullet_motion::kLaser, 300, turnedClockwise({0, -1}, rotation), 50);
+    if (CBullet* bullet = fireBullet(this, laser, 7, laserStart, z_order::kEnemyBulletHighZOrder)) {
         bullet->setRotation(rotation);
     }
-    fireBullet(this, bulletData(5, 400, {0, -1}, 30), 5, at, kHighZOrder);
+    fireBullet(this, bulletData(bullet_motion::kHomingRocket, 400, {0, -1}, 30), 5, at,
+               z_order::kEnemyBulletHighZOrder);
 }
 
 void CBossSeven::underAttack(int damage) {
@@ -177,14 +169,6 @@ void CBossSeven::underAttack(int damage) {
     stopAllActions();
     gunPart->setVisible(false);
     runEffect();
-}
-
-bool CBossSeven::isCheck() {
-    return isFightStage(frame.stage);
-}
-
-engine::Rect CBossSeven::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
 }
 
 // Never shrinks, not even in the death show.
@@ -207,10 +191,6 @@ void CBossSeven::removeDrones() {
             drone = nullptr;
         }
     }
-}
-
-void CBossSeven::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss13::Boss13() : CBossSeven(20000) {}

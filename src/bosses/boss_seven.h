@@ -5,6 +5,7 @@
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
 #include "bosses/drone.h"
+#include "bosses/sprite_boss.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/sprites/sprite.h"
 
@@ -13,34 +14,26 @@
 // it only on its gun, while it fires fans, a laser and a rocket. Once the gun is gone it cannot
 // be hurt: it sends a rocket every 2 s and explodes when all five drones are destroyed. Boss13
 // repeats it with twice the hit points.
-class CBossSeven : public BaseBoss {
+class CBossSeven : public SpriteBoss {
 public:
     static constexpr int kDroneCount = 5;
 
     static CBossSeven* createBoss();
 
     void onEnter() override;
-    void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
-    void removeSelf();
+    void runEffect() override;
+    void effectCallback() override;
 
     // One salvo: a fan of eight, a laser and a homing rocket.
     void fireTarget();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossSeven(int gunHp);
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
+    FlashingParts flashingParts() const override;
 
 private:
     void launchDrones();
@@ -49,14 +42,11 @@ private:
     void removeDrones();
 
     const int gunHp_;
-    BossFrame frame{this};
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
-    engine::Sprite* effectSprite = nullptr;
     // Held: the drones live on the battle layer, which may let them go before the carrier does.
     std::array<engine::RefPtr<CDrone>, kDroneCount> drones;
     engine::Sprite* gunPart = nullptr;
-    engine::Sprite* hitPart = nullptr;
 };
 
 // Level 13: the drone carrier with twice the gun's hit points.

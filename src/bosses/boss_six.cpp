@@ -20,9 +20,6 @@ constexpr engine::Size kBossSize{400, 275};
 constexpr engine::Size kHitStripSize{400, 60};
 // Boss12 keeps these, though only this boss is ever drawn in the endless level.
 constexpr int kEndlessHp[2] = {10000, 15000};
-constexpr int kVolleyZOrder = 30;
-constexpr int kLaserZOrder = 31;
-constexpr int kHighZOrder = 35;
 constexpr float kPivotSide = 0.15f * kBossSize.width;
 constexpr Point kBarrelEnd{0, -56};  // from a gun's pivot at rotation 0
 
@@ -34,10 +31,6 @@ CBossSix::CBossSix(const Numbers& numbers) : numbers_(numbers) {
 
 CBossSix* CBossSix::createBoss() {
     return createdBoss(new CBossSix(Numbers{{27500, 27500}, 0.5}));
-}
-
-void CBossSix::createSprite() {
-    frame.start(this);
 }
 
 void CBossSix::onEnter() {
@@ -87,18 +80,15 @@ void CBossSix::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossSix::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossSix::bossUpdate(float dt) {
+void CBossSix::fightUpdate(float dt) {
     if (frame.stage == kStageSecondFight) {
         rocketUpdate(dt);
         ringUpdate(dt);
     }
-    frame.updateFlash(dt, {body01Sprite, body02Sprite, body03Sprite});
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossSix::flashingParts() const {
+    return {body01Sprite, body02Sprite, body03Sprite};
 }
 
 // A homing rocket to the left every 2 s; the timer starts at 1 s, so the first comes 1 s into
@@ -107,7 +97,7 @@ void CBossSix::rocketUpdate(float dt) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {-1, 0}, 28), 5, position(), kLaserZOrder);
+    fireHomingRocket(this, {-1, 0}, 28, z_order::kEnemyBulletMiddleZOrder);
 }
 
 // An 8-way ring every 2 s.
@@ -153,7 +143,8 @@ void CBossSix::stage1Fire() {
     for (int i = 0; i < 4; ++i) {
         const Point dir = Point{static_cast<float>(i) * 2.0f / 3.0f - 1.0f, -1}.normalized();
         for (float x : {position().x - side, position().x + side}) {
-            fireBullet(this, bulletData(0, 150, dir, 18), 2, {x, y}, kVolleyZOrder);
+            fireBullet(this, bulletData(bullet_motion::kStraight, 150, dir, 18), 2, {x, y},
+                       z_order::kEnemyBulletZOrder);
         }
     }
 }
@@ -170,14 +161,16 @@ void CBossSix::lockTarget() {
 void CBossSix::lockFire() {
     for (auto [aim, side] : {std::pair{&leftAim, -1.0f}, std::pair{&rightAim, 1.0f}}) {
         const float rotation = aim->fireRotation();
-        const BULLET_DATA laser = bulletData(7, 150, turnedClockwise({0, -1}, rotation), 28);
+        const BULLET_DATA laser =
+            bulletData(bullet_motion::kLaser, 150, turnedClockwise({0, -1}, rotation), 28);
         const Point start = gunPivot(side) + turnedClockwise(kBarrelEnd, rotation);
-        if (CBullet* bullet = fireBullet(this, laser, 7, start, kLaserZOrder)) {
+        if (CBullet* bullet =
+                fireBullet(this, laser, 7, start, z_order::kEnemyBulletMiddleZOrder)) {
             bullet->setRotation(rotation);
         }
     }
     if (randomUnit() > numbers_.extraRocketAbove) {
-        fireBullet(this, bulletData(5, 250, {0, -1}, 30), 5, position(), kHighZOrder);
+        fireHomingRocket(this, {0, -1}, 30, z_order::kEnemyBulletHighZOrder);
     }
 }
 
@@ -205,10 +198,6 @@ void CBossSix::underAttack(int damage) {
     }
 }
 
-bool CBossSix::isCheck() {
-    return isFightStage(frame.stage);
-}
-
 engine::Rect CBossSix::getCurBoundbox() {
     return partBoxInLayer(this, hitStrip);
 }
@@ -221,10 +210,6 @@ void CBossSix::runEffect() {
 
 void CBossSix::effectCallback() {
     frame.afterShow(this, effectPart);
-}
-
-void CBossSix::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss12::Boss12() : CBossSix(Numbers{{55000, 55000}, 0.3}) {}

@@ -3,6 +3,7 @@
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
 #include "bosses/gun_aim.h"
+#include "bosses/sprite_boss.h"
 #include "engine/sprites/sprite.h"
 
 // The twin-gun boss of level 6 (and of the endless level): three upper body parts, two lower
@@ -11,7 +12,7 @@
 // hit it only on a fixed strip across its middle. The first fight adds volleys of paired shots;
 // when its lower parts are wrecked it adds homing rockets and rings. Boss12 repeats it with
 // twice the hit points and more rockets.
-class CBossSix : public BaseBoss {
+class CBossSix : public SpriteBoss {
 public:
     // What the repeat changes.
     struct Numbers {
@@ -22,16 +23,12 @@ public:
     static CBossSix* createBoss();
 
     void onEnter() override;
-    void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
     engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
-    void removeSelf();
+    void runEffect() override;
+    void effectCallback() override;
 
     // One volley of four pairs.
     void stage1Fire();
@@ -39,13 +36,10 @@ public:
     void lockTarget();
     void lockFire();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossSix(const Numbers& numbers);
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
+    FlashingParts flashingParts() const override;
 
 private:
     void rocketUpdate(float dt);
@@ -55,10 +49,8 @@ private:
     engine::Point gunPivot(float side) const;
 
     const Numbers numbers_;
-    BossFrame frame{this};
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
-    engine::Sprite* effectSprite = nullptr;
     engine::Sprite* effectPart = nullptr;
     engine::Sprite* hitStrip = nullptr;
     engine::Sprite* body01Sprite = nullptr;

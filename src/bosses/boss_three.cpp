@@ -18,8 +18,6 @@ constexpr engine::Size kBossSize{525, 429};
 // The endless bases of the three fights; the repeats keep them too, though only this boss is
 // ever drawn in the endless level.
 constexpr int kEndlessHp[3] = {8000, 8000, 9000};
-constexpr int kShotZOrder = 30;
-constexpr int kRocketZOrder = 31;
 const Point kSweepStart = Point{-1, -1}.normalized();
 
 }  // namespace
@@ -30,10 +28,6 @@ CBossThree::CBossThree(const Numbers& numbers) : numbers_(numbers) {
 
 CBossThree* CBossThree::createBoss() {
     return createdBoss(new CBossThree(Numbers{{8000, 8000, 9000}}));
-}
-
-void CBossThree::createSprite() {
-    frame.start(this);
 }
 
 void CBossThree::onEnter() {
@@ -64,12 +58,7 @@ void CBossThree::onEnter() {
     BaseBoss::onEnter();
 }
 
-void CBossThree::onExit() {
-    removeAllChildren(true);
-    BaseBoss::onExit();
-}
-
-void CBossThree::bossUpdate(float dt) {
+void CBossThree::fightUpdate(float dt) {
     switch (frame.stage) {
         case kStageFirstFight:
             fanUpdate(dt);
@@ -83,10 +72,6 @@ void CBossThree::bossUpdate(float dt) {
         default:
             break;
     }
-    if (hitPart != nullptr) {
-        frame.updateFlash(dt, {hitPart});
-    }
-    frame.updateEscorts(dt);
 }
 
 // A fan of eight every second; shotTime starts full, so the first comes at once.
@@ -96,7 +81,8 @@ void CBossThree::fanUpdate(float dt) {
     }
     const Point muzzle = position() - Point{0, 0.4f * kBossSize.height};
     for (int i = 0; i < 8; ++i) {
-        fireBullet(this, bulletData(0, 150, fanDirection(i), 12), 2, muzzle, kShotZOrder);
+        fireBullet(this, bulletData(bullet_motion::kStraight, 150, fanDirection(i), 12), 2, muzzle,
+                   z_order::kEnemyBulletZOrder);
     }
 }
 
@@ -105,7 +91,7 @@ void CBossThree::rocketUpdate(float dt, float dirX) {
     if (!timerFires(shotTime, dt, 2.0f)) {
         return;
     }
-    fireBullet(this, bulletData(5, 250, {dirX, 0}, 22), 5, position(), kRocketZOrder);
+    fireHomingRocket(this, {dirX, 0}, 22, z_order::kEnemyBulletMiddleZOrder);
 }
 
 void CBossThree::bossCallback() {
@@ -142,22 +128,23 @@ void CBossThree::bossCallback() {
 // The next burst direction of the left part: six steps of 18 degrees from lower left to
 // lower right.
 void CBossThree::stage2Direction() {
-    sweepShot = bulletData(2, 150, turnedClockwise(kSweepStart, -18.0f * sweepStep), 12);
+    sweepShot = bulletData(bullet_motion::kSpinning, 150,
+                           turnedClockwise(kSweepStart, -18.0f * sweepStep), 12);
     sweepStep = sweepStep + 1 > 5 ? 0 : sweepStep + 1;
 }
 
 void CBossThree::stage2Fire() {
     fireBullet(this, sweepShot, sweepShot.type, partPointInLayer(this, body02Sprite->position()),
-               kShotZOrder);
+               z_order::kEnemyBulletZOrder);
 }
 
 // One shot of the right part's sweep: eight steps from lower left to lower right.
 void CBossThree::stage3Fire() {
-    const BULLET_DATA shot =
-        bulletData(2, 150, turnedClockwise(kSweepStart, -90.0f / 7.0f * sweepStep), 12);
+    const BULLET_DATA shot = bulletData(
+        bullet_motion::kSpinning, 150, turnedClockwise(kSweepStart, -90.0f / 7.0f * sweepStep), 12);
     sweepStep = sweepStep + 1 > 7 ? 0 : sweepStep + 1;
     fireBullet(this, shot, shot.type, partPointInLayer(this, body03Sprite->position()),
-               kShotZOrder);
+               z_order::kEnemyBulletZOrder);
 }
 
 void CBossThree::underAttack(int damage) {
@@ -191,26 +178,6 @@ void CBossThree::underAttack(int damage) {
         default:
             break;
     }
-}
-
-bool CBossThree::isCheck() {
-    return isFightStage(frame.stage);
-}
-
-engine::Rect CBossThree::getCurBoundbox() {
-    return partBoxInLayer(this, hitPart);
-}
-
-void CBossThree::runEffect() {
-    frame.explodePart(effectSprite, hitPart, CallBack::method(this, &CBossThree::effectCallback));
-}
-
-void CBossThree::effectCallback() {
-    frame.afterShow(this, hitPart);
-}
-
-void CBossThree::removeSelf() {
-    frame.removeBoss();
 }
 
 Boss9::Boss9() : CBossThree(Numbers{{16000, 16000, 18000}}) {}

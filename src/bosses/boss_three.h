@@ -4,6 +4,7 @@
 #include "battle/combat_tags.h"
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
+#include "bosses/sprite_boss.h"
 #include "engine/sprites/sprite.h"
 
 // The four-part boss of level 3 (and of the endless level): a base with an upper centre part,
@@ -11,7 +12,7 @@
 // each: the lower centre part while it patrols the top firing fans, the left part sweeping
 // bursts with rockets to the left, the right part a fast single-shot sweep with rockets to the
 // right. Boss9 and Boss15 repeat it with more hit points.
-class CBossThree : public BaseBoss {
+class CBossThree : public SpriteBoss {
 public:
     // What the repeats change: the hit points of the three fights.
     struct Numbers {
@@ -21,40 +22,26 @@ public:
     static CBossThree* createBoss();
 
     void onEnter() override;
-    void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
-    engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void effectCallback();
-    void removeSelf();
 
     void stage2Direction();
     void stage2Fire();
     void stage3Fire();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossThree(const Numbers& numbers);
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
 
 private:
     void fanUpdate(float dt);
     void rocketUpdate(float dt, float dirX);
 
     const Numbers numbers_;
-    BossFrame frame{this};
     float shotTime = 0.0f;
     engine::Sprite* baseSprite = nullptr;
     engine::Action* stageAction = nullptr;
-    engine::Sprite* effectSprite = nullptr;
-    engine::Sprite* hitPart = nullptr;
     engine::Sprite* body01Sprite = nullptr;
     engine::Sprite* body02Sprite = nullptr;
     engine::Sprite* body03Sprite = nullptr;

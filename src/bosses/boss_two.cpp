@@ -19,8 +19,6 @@ constexpr engine::Size kBossSize{70, 253};
 constexpr float kWingSlide = 43.0f;
 constexpr Point kLeftMuzzle{-10, -28};
 constexpr Point kRightMuzzle{10, -28};
-constexpr int kShotZOrder = 30;
-constexpr int kPieceZOrder = 31;
 constexpr int kRingBullets = 30;
 constexpr float kRingStepDegrees = 12.0f;
 constexpr int kSpiralSteps = 30;
@@ -30,10 +28,6 @@ constexpr int kDeathShowPlays = 6;
 
 CBossTwo* CBossTwo::createBoss() {
     return createdBoss(new CBossTwo({7500, 30}));
-}
-
-void CBossTwo::createSprite() {
-    frame.start(this);
 }
 
 void CBossTwo::onEnter() {
@@ -88,14 +82,16 @@ void CBossTwo::onExit() {
     BaseBoss::onExit();
 }
 
-void CBossTwo::bossUpdate(float dt) {
+void CBossTwo::fightUpdate(float dt) {
     if (frame.stage == kStageFirstFight) {
         ringUpdate(dt);
     } else if (frame.stage == kStageSecondFight) {
         spiralUpdate(dt);
     }
-    frame.updateFlash(dt, {baseSprite});
-    frame.updateEscorts(dt);
+}
+
+SpriteBoss::FlashingParts CBossTwo::flashingParts() const {
+    return {baseSprite, nullptr, nullptr};
 }
 
 // After every 5 s pause, three rings of 30 half a second apart.
@@ -106,8 +102,8 @@ void CBossTwo::ringUpdate(float dt) {
         return;
     }
     shotTime = 0.0f;
-    fireRing(this, bulletData(0, 200, {}, 10), 2, position(), kShotZOrder, kRingBullets, {0, 1},
-             kRingStepDegrees);
+    fireRing(this, bulletData(bullet_motion::kStraight, 200, {}, 10), 2, position(),
+             z_order::kEnemyBulletZOrder, kRingBullets, {0, 1}, kRingStepDegrees);
     shotCount += 1;
     if (shotCount > 2) {
         ringTime = 0.0f;
@@ -125,10 +121,12 @@ void CBossTwo::spiralUpdate(float dt) {
     }
     shotTime = 0.0f;
     const float degrees = static_cast<float>(shotCount) * kRingStepDegrees;
-    fireBullet(this, bulletData(0, 140, turnedClockwise({0, 1}, degrees), 10), 3,
-               leftWing->position(), kShotZOrder);
-    fireBullet(this, bulletData(0, 140, turnedClockwise({0, 1}, -degrees), 10), 3,
-               rightWing->position(), kShotZOrder);
+    fireBullet(this,
+               bulletData(bullet_motion::kStraight, 140, turnedClockwise({0, 1}, degrees), 10), 3,
+               leftWing->position(), z_order::kEnemyBulletZOrder);
+    fireBullet(this,
+               bulletData(bullet_motion::kStraight, 140, turnedClockwise({0, 1}, -degrees), 10), 3,
+               rightWing->position(), z_order::kEnemyBulletZOrder);
     shotCount += 1;
     if (shotCount > kSpiralSteps - 1) {
         ringTime = 0.0f;
@@ -170,14 +168,17 @@ void CBossTwo::stage1Fire() {
     const Point target = playerPosition(this);
     const Point left = toLayer(this, leftWing->position()) + kLeftMuzzle;
     const Point right = toLayer(this, rightWing->position()) + kRightMuzzle;
-    fireBullet(this, bulletData(0, 150, (target - left).normalized(), 10), 3, left, kShotZOrder);
-    fireBullet(this, bulletData(0, 150, (target - right).normalized(), 10), 3, right, kShotZOrder);
+    fireBullet(this, bulletData(bullet_motion::kStraight, 150, (target - left).normalized(), 10), 3,
+               left, z_order::kEnemyBulletZOrder);
+    fireBullet(this, bulletData(bullet_motion::kStraight, 150, (target - right).normalized(), 10),
+               3, right, z_order::kEnemyBulletZOrder);
 }
 
 void CBossTwo::stage2Fire() {
     const Point muzzle = position() - Point{0, 0.5f * baseSprite->contentSize().height};
-    fireBullet(this, bulletData(0, 200, {0, -1}, numbers_.straightShotDamage), 7, muzzle,
-               kShotZOrder);
+    fireBullet(this,
+               bulletData(bullet_motion::kStraight, 200, {0, -1}, numbers_.straightShotDamage), 7,
+               muzzle, z_order::kEnemyBulletZOrder);
 }
 
 void CBossTwo::flareWeapon() {
@@ -195,7 +196,7 @@ void CBossTwo::flareWeapon() {
         rightWing = engine::Sprite::createWithFrameName("Boss02_WR01_01.png");
         for (engine::Sprite* piece : {leftWing.get(), rightWing.get()}) {
             piece->setPosition(position());
-            parent()->addChild(piece, kPieceZOrder);
+            parent()->addChild(piece, z_order::kAirEnemyZOrder);
         }
         leftWing->runAction(RepeatForever::create(engine::RotateBy::create(1.0f, 360.0f)));
         rightWing->runAction(RepeatForever::create(engine::RotateBy::create(1.0f, -360.0f)));
@@ -244,10 +245,6 @@ void CBossTwo::loseWings() {
         Delay::create(2.0f),
         CallBack::method(this, &CBossTwo::flareWeapon),
     }));
-}
-
-bool CBossTwo::isCheck() {
-    return isFightStage(frame.stage);
 }
 
 engine::Rect CBossTwo::getCurBoundbox() {

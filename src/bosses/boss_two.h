@@ -3,6 +3,7 @@
 #include "battle/combat_tags.h"
 #include "bosses/base_boss.h"
 #include "bosses/boss_frame.h"
+#include "bosses/sprite_boss.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/sprites/sprite.h"
 
@@ -11,7 +12,7 @@
 // gone both wings blow up and two spinning pieces fly to the upper corners, from where they fire
 // mirrored spirals while the body fires heavy straight shots. Its hit points never grow in the
 // endless level. Boss8 and Boss14 repeat it with other numbers.
-class CBossTwo : public BaseBoss {
+class CBossTwo : public SpriteBoss {
 public:
     // What the repeats change.
     struct Numbers {
@@ -24,25 +25,20 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void bossUpdate(float dt);
-    void bossCallback();
+    void bossCallback() override;
     void underAttack(int damage) override;
-    bool isCheck() override;
     engine::Rect getCurBoundbox() override;
-    void runEffect();
-    void removeSelf();
+    void runEffect() override;
+    void removeSelf() override;
 
     void stage1Fire();
     void stage2Fire();
     void flareWeapon();
 
-    const BossFrame& bossFrame() const { return frame; }
-
 protected:
     explicit CBossTwo(const Numbers& numbers) : numbers_(numbers) {}
-    template <class Boss>
-    friend Boss* boss_frame::createdBoss(Boss* boss);
-    void createSprite();
+    void fightUpdate(float dt) override;
+    FlashingParts flashingParts() const override;
 
 private:
     void loseWings();
@@ -50,10 +46,8 @@ private:
     void spiralUpdate(float dt);
 
     const Numbers numbers_;
-    BossFrame frame{this};
     engine::Action* stageAction = nullptr;
     engine::Sprite* baseSprite = nullptr;
-    engine::Sprite* effectSprite = nullptr;
     int shotCount = 0;
     float ringTime = 0.0f;
     float shotTime = 0.0f;

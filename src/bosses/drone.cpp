@@ -23,7 +23,6 @@ constexpr int kStageDestroyed = 3;
 constexpr engine::Size kDroneSize{27, 50};
 constexpr Point kPivotAnchor{0.5f, 0.76f};
 constexpr int kPartZOrder = 34;
-constexpr int kPairZOrder = 35;
 constexpr float kWaitSeconds = 6.5f;
 constexpr Point kLeftMuzzle{-5, -38};  // from the pivot at rotation 0
 constexpr Point kRightMuzzle{5, -38};
@@ -97,9 +96,10 @@ void CDrone::fireTarget() {
     const float speed = 150.0f + static_cast<float>(randomUnit()) * 100.0f;
     for (auto [muzzle, spread] :
          {std::pair{kLeftMuzzle, kSpreadDegrees}, std::pair{kRightMuzzle, -kSpreadDegrees}}) {
-        const BULLET_DATA shot =
-            bulletData(2, speed, turnedClockwise({0, -1}, rotation + spread), 22);
-        fireBullet(this, shot, 2, position() + turnedClockwise(muzzle, rotation), kPairZOrder);
+        const BULLET_DATA shot = bulletData(bullet_motion::kSpinning, speed,
+                                            turnedClockwise({0, -1}, rotation + spread), 22);
+        fireBullet(this, shot, 2, position() + turnedClockwise(muzzle, rotation),
+                   z_order::kEnemyBulletHighZOrder);
     }
 }
 

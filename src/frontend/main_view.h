@@ -29,6 +29,7 @@ class AirplaneInfoBean;
 // without planes shows no showcase and its plane buttons do nothing.
 class MainView : public engine::Layer, public engine::ScrollViewDelegate {
 public:
+    // ----- creation, the top bar and the touches (main_view.cpp) -----
     static MainView* create();
     bool init() override;
 
@@ -39,7 +40,7 @@ public:
     // The planes the menu can show: the plane list's size, at most the six the tables know.
     static int planeCount();
 
-    // ----- touch, back key, scroll view -----
+    // ----- touch, back key, scroll view (main_view.cpp; onBackKey in main_view_exit.cpp) -----
     // Every touch is claimed without swallowing it; every ending touch snaps the showcase.
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -49,7 +50,7 @@ public:
     void onScrolled(engine::ScrollView* view) override;
     void onZoomed(engine::ScrollView* view) override;
 
-    // ----- showcase, arrows, displays -----
+    // ----- showcase, arrows, displays (main_view_showcase.cpp; updateTop in main_view.cpp)
     void selectAircraft(engine::Node* sender);
     void updateTop();
     void updateUpAndBuyBtn(int planeNumber);
@@ -61,13 +62,13 @@ public:
     void upDatePosition(float dt);
     int updateLockItem(int value) { return value; }
 
-    // The unlock step for the shown plane: debits its gold price, unlocks it and shows it
-    // unlocked (the button, the price, the gold counter). A plane already unlocked costs
-    // nothing. False when it ended early (too little gold, the debit refused, or the unlock
-    // refused, which gives the gold back); the callers then stop.
+    // The unlock step for the shown plane (main_view_unlock.cpp): debits its gold price, unlocks
+    // it and shows it unlocked (the button, the price, the gold counter). A plane already
+    // unlocked costs nothing. False when it ended early (too little gold, the debit refused, or
+    // the unlock refused, which gives the gold back); the callers then stop.
     bool unlockShownPlane();
 
-    // ----- the unlock pop-up, which no control opens -----
+    // ----- the unlock pop-up, which no control opens (main_view_unlock.cpp) -----
     // Builds it hidden: the price line of the shown plane, a back button (tag 0) and a confirm
     // button (tag 1), both handled by buyPOPClick.
     void addBuyPOP();
@@ -80,13 +81,15 @@ public:
     // 1 when the balance is short, the save file refused or the kind is neither.
     int selectUserInfoAndReduceByTagNum(int kind, int amount);
 
-    // ----- exit confirmation and recommendation wall -----
+    // ----- exit confirmation and recommendation wall (main_view_exit.cpp) -----
     void toEnterCallback(engine::Node* sender);
     void toCancelCallback(engine::Node* sender);
     void recommendBtnHandle(engine::Node* sender);
     void showRecommend();
 
-    // ----- the bottom bar and its pages -----
+    // ----- the bottom bar and its pages (main_view_pages.cpp; the four buttons that leave the
+    // menu, upAndBuyClick, endlessModeClick, taskModeClick and challengeMenuClick, in
+    // main_view_roads.cpp) -----
     void upAndBuyClick(engine::Node* sender);
     void setClick(engine::Node* sender);
     void endlessModeClick(engine::Node* sender);
@@ -103,7 +106,7 @@ public:
     void toSliderCallback(engine::Node* sender, engine::SliderEvent event);
     void toTouchBackCall(engine::Node* sender);
 
-    // ----- weapon demo -----
+    // ----- weapon demo (main_view_demo.cpp; updatelevel in main_view.cpp) -----
     void startShoot(float dt);
     void shoot(float dt);
     void fireSubBullet(float dt);
@@ -123,7 +126,9 @@ protected:
 private:
     // The player's record and the plane list read again from the save file; the shown plane.
     void loadPlayerRecords();
-    // Construction steps, in the order the initialisation calls them.
+    // Construction steps, in the order the initialisation calls them: addTop in main_view.cpp,
+    // the showcase's in main_view_showcase.cpp, the pages' in main_view_pages.cpp, the exit
+    // dialog's and the recommendation button's in main_view_exit.cpp.
     void addTop();
     void addCenter();
     void addSelectAircraftBtn();
@@ -137,6 +142,8 @@ private:
     void addPlaneAtt();
     void addMoreBtn();
 
+    // The shown plane (main_view_showcase.cpp), leaving the menu (main_view_roads.cpp), the
+    // pages (main_view_pages.cpp) and the unlock in the save file (main_view_unlock.cpp).
     // The shown plane's record, or null when the list has no such entry.
     static AirplaneInfoBean* shownPlane();
     static bool isShownPlaneUnlocked();

@@ -18,6 +18,7 @@ class SettingsStore;
 // boosts bought before a battle. Main thread only.
 class CGlobalData {
 public:
+    // ----- the singleton and construction (global_data.cpp) -----
     // The one game-state object, created on first use; only resetShared destroys it.
     static CGlobalData* getSingleton();
     // Drops the game state, the shared player record and the plane list: the next calls build
@@ -27,10 +28,10 @@ public:
     // fresh start. Main thread only, with no screen running that holds them.
     static void resetShared();
 
-    // The save store's player record, filled from the save file on the first call, and the plane
-    // list, created empty (the main menu fills both on every visit). Only resetShared frees them.
-    // Both must be loaded before the first getSingleton, whose construction reads the current
-    // plane.
+    // The save store's player record (global_data_bridges.cpp), filled from the save file on the
+    // first call, and the plane list, created empty (the main menu fills both on every visit).
+    // Only resetShared frees them. Both must be loaded before the first getSingleton, whose
+    // construction reads the current plane.
     static UserInfoBean* shareUserInfo();
     static PlaneList* shareAllPlaneInfo();
 
@@ -39,13 +40,16 @@ public:
     CGlobalData(const CGlobalData&) = delete;
     CGlobalData& operator=(const CGlobalData&) = delete;
 
-    // Content tables: a copy of a row, adjusted for the current level (and, for a plane, the
+    // ----- content tables (global_data_tables.cpp) -----
+    // A copy of a row, adjusted for the current level (and, for a plane, the
     // upgrade levels and the difficulty). An unknown kind gives the all-zero record.
     PLAYER_DATA getDataByKind(PLAYER_KINDS kind) const;
     ENEMY_DATA getDataByKind(ENEMY_KINDS kind) const;
     ARMY_DATA getDataByKind(ARMY_KINDS kind) const;
 
-    // Stored settings. loadProData reloads options and progress from the key-value store and the
+    // ----- stored settings (global_data_settings.cpp; saveFighterConfigure in
+    // global_data_bridges.cpp) -----
+    // loadProData reloads options and progress from the key-value store and the
     // upgrade levels from the current plane's record; initProData writes the first-run values;
     // setOption stores the nine options and flushes.
     void loadProData();
@@ -55,6 +59,7 @@ public:
     // list index `index`; an index outside the list saves nothing.
     void saveFighterConfigure(int index);
 
+    // ----- options and upgrade levels in memory (here) -----
     // Options, in memory until setOption stores them. "Open" means muted.
     bool isOpenMusic() const { return musicMuted_; }
     void setMusicONOFF(bool muted) { musicMuted_ = muted; }
@@ -86,18 +91,22 @@ public:
     void setPlayerAttack(int level) { upgrades_.attack = level; }
     void setPlayerBouns(int level) { upgrades_.bouns = level; }
 
-    // Plane selection: an index outside the plane table changes nothing.
+    // ----- plane selection (global_data.cpp) -----
+    // An index outside the plane table changes nothing.
     void setSelectedPlayerID(unsigned index);
     int getSelectKind() const { return selectedKind_; }
     unsigned getSelectedPlayerIndex() const { return selectedIndex_; }
 
-    // Spawn schedules, rebuilt with fresh draws on every call; the caller gets its own copy.
+    // ----- spawn schedules (global_data_waves.cpp) -----
+    // Rebuilt with fresh draws on every call; the caller gets its own copy.
     // The air schedule is the same for every level; level 4 has no ground units.
     std::vector<FLY_DATA> getLevelPlaneData(int level);
     std::vector<LAND_DATA> getLevelLandData(int level);
     // Start point of an entry route; route 0 draws its x. Other values give (0, 0).
     static engine::Point getPosByFlyAttitude(int attitude);
 
+    // ----- battle counters, bomb, rockets, level end, lives, item drops
+    // (global_data_counters.cpp) -----
     // Battle counters, reset at the start of each battle.
     void resetLevelScore();
     int getCurScore() const { return runScore_; }
@@ -139,6 +148,7 @@ public:
     void recordDropTime() { lastDropTime_ = gameClock_; }
     bool isDropItem() const;
 
+    // ----- rewards, endless mode and boosts (global_data_rewards.cpp) -----
     // Rewards and best scores. setRewardByLevel stores a beaten best score, the level's points
     // and the player's points, and flushes.
     void setRewardByLevel(int levelId);
@@ -169,7 +179,8 @@ public:
     bool isUseInvincible() const;
     void setUseInvincible(bool on) { boostInvincible_ = on; }
 
-    // Level choice and unlock progress. selecteLevel takes the level id (1 to 16), setLevelID the
+    // ----- level choice and unlock progress (global_data_levels.cpp) -----
+    // selecteLevel takes the level id (1 to 16), setLevelID the
     // 0-based row index, which is also the id of the level before it.
     void selecteLevel(int levelId);
     void setLevelID(unsigned index);

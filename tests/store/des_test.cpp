@@ -42,6 +42,33 @@ TEST(DesTest, KnownAnswersBothDirections) {
     }
 }
 
+// The first round of the classic worked example (key 133457799BBCDFF1, block 0123456789ABCDEF)
+// step by step, and its last step: each helper against the standard's tables.
+TEST(DesTest, SingleStepsFollowTheStandardsTables) {
+    const auto bits = [](const std::string& hex) { return DES::CStringInHexToBit_64Grouped(hex); };
+    const auto hex = [](const std::string& bitText) { return DES::BinToHex_4Grouped(bitText); };
+
+    std::string keyBits;
+    ASSERT_EQ(DES::checkValidKey("133457799BBCDFF1", DES::kKeyAsHex, keyBits), DES::kKeyValid);
+    DES::RoundKeys encipherKeys, decipherKeys;
+    DES::genAllSubKey(keyBits, encipherKeys, decipherKeys);
+    EXPECT_EQ(hex(encipherKeys[0]), "1B02EFFC7072");
+    EXPECT_EQ(decipherKeys[15], encipherKeys[0]);
+
+    const std::string permuted = DES::IPTransform(bits("0123456789ABCDEF"));
+    EXPECT_EQ(hex(permuted), "CC00CCFFF0AAF0AA");
+    const std::string expanded = DES::EExtension(permuted.substr(32));
+    EXPECT_EQ(hex(expanded), "7A15557A1555");
+    const std::string keyed = DES::xorSubKey(expanded, encipherKeys[0]);
+    EXPECT_EQ(hex(keyed), "6117BA866527");
+    const std::string substituted = DES::SBoxPass(keyed);
+    EXPECT_EQ(hex(substituted), "5C82B597");
+    EXPECT_EQ(hex(DES::PTransform(substituted)), "234AA9BB");
+
+    // The sixteenth round's halves, swapped, become the cipher block.
+    EXPECT_EQ(hex(DES::IPRevTransform(bits("0A4CD99543423234"))), "85E813540F0AB405");
+}
+
 TEST(DesTest, BlocksAreEncipheredIndependentlyAndPartialBlocksDropped) {
     const std::string two = std::string("0123456789ABCDEF") + "0123456789ABCDEF" + "ABC";
     EXPECT_EQ(cipherBlock("133457799BBCDFF1", two, false), "85E813540F0AB40585E813540F0AB405");
