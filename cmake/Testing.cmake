@@ -2,7 +2,8 @@ include(GoogleTest)
 
 # vorlenk_add_test(NAME SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable; each test case becomes a CTest test of its own (and so runs in a
-# process of its own). Labels: unit (the default), display (renders), jvm (starts a Java VM),
+# process of its own). The executable and its labels also go into build/tests/gtest_binaries.txt,
+# from which scripts/run_whole_binaries runs each binary whole. Labels: unit (the default), display (renders), jvm (starts a Java VM),
 # slow, tsan (also built and run under the ThreadSanitizer preset, which runs nothing else).
 function(vorlenk_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -17,6 +18,9 @@ function(vorlenk_add_test name)
                                           vorlenk_warnings vorlenk_build_config)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    string(JOIN "," label_text ${ARG_LABELS})
+    set_property(GLOBAL APPEND PROPERTY VORLENK_GTEST_BINARIES
+                 "$<TARGET_FILE:${name}> ${label_text}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -3,9 +3,23 @@
 #include "engine/storage/settings_store.h"
 #include "state/settings_keys.h"
 
+namespace {
+
+CGlobalData* instance = nullptr;
+
+}  // namespace
+
 CGlobalData* CGlobalData::getSingleton() {
-    static CGlobalData* instance = new CGlobalData();
+    if (instance == nullptr) {
+        instance = new CGlobalData();
+    }
     return instance;
+}
+
+void CGlobalData::resetShared() {
+    delete instance;
+    instance = nullptr;
+    dropSharedRecords();
 }
 
 CGlobalData::CGlobalData() {

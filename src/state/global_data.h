@@ -19,13 +19,19 @@ class SettingsStore;
 class CGlobalData {
 public:
     // ----- the singleton and construction (global_data.cpp) -----
-    // The one game-state object, created on first use and never destroyed.
+    // The one game-state object, created on first use; only resetShared destroys it.
     static CGlobalData* getSingleton();
+    // Drops the game state, the shared player record and the plane list: the next calls build
+    // them afresh from the settings store and the save file, as at the start of a process. The
+    // game never calls it (it plays one game per process); a test process plays one per test,
+    // and these objects, reached only through their accessors, have no other way back to a
+    // fresh start. Main thread only, with no screen running that holds them.
+    static void resetShared();
 
     // The save store's player record (global_data_bridges.cpp), filled from the save file on the
     // first call, and the plane list, created empty (the main menu fills both on every visit).
-    // Never freed. Both must be loaded before the first getSingleton, whose construction reads the
-    // current plane.
+    // Only resetShared frees them. Both must be loaded before the first getSingleton, whose
+    // construction reads the current plane.
     static UserInfoBean* shareUserInfo();
     static PlaneList* shareAllPlaneInfo();
 
@@ -191,6 +197,8 @@ private:
     static constexpr int kMaxLevelPoints = 3;
 
     static engine::SettingsStore& settings();
+    // resetShared's part for the shared record and plane list (global_data_bridges.cpp).
+    static void dropSharedRecords();
     static int loadLevelPoints(engine::SettingsStore& store, int levelId);
     void loadUpgradeLevels();
     static void flushSettings(const char* what);

@@ -44,24 +44,39 @@ void takeLevel(int& level, int stored, const char* what, const std::string& plan
 
 }  // namespace
 
+namespace {
+
+UserInfoBean* sharedRecord = nullptr;
+PlaneList* sharedPlanes = nullptr;
+
+}  // namespace
+
 UserInfoBean* CGlobalData::shareUserInfo() {
-    static UserInfoBean* const record = [] {
-        auto* bean = new UserInfoBean();
-        if (DBUtil::getUserInfoFromDB(bean) != 0) {
+    if (sharedRecord == nullptr) {
+        sharedRecord = new UserInfoBean();
+        if (DBUtil::getUserInfoFromDB(sharedRecord) != 0) {
             ENGINE_LOGW(kLogTag,
-                        bean->readFailed()
+                        sharedRecord->readFailed()
                             ? "the player record cannot be read from the save file now; it is "
                               "read again before anything is written to it"
                             : "the save file holds no player record yet");
         }
-        return bean;
-    }();
-    return record;
+    }
+    return sharedRecord;
 }
 
 PlaneList* CGlobalData::shareAllPlaneInfo() {
-    static PlaneList* const list = new PlaneList();
-    return list;
+    if (sharedPlanes == nullptr) {
+        sharedPlanes = new PlaneList();
+    }
+    return sharedPlanes;
+}
+
+void CGlobalData::dropSharedRecords() {
+    delete sharedRecord;
+    sharedRecord = nullptr;
+    delete sharedPlanes;
+    sharedPlanes = nullptr;
 }
 
 void CGlobalData::loadUpgradeLevels() {

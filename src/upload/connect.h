@@ -30,6 +30,9 @@ public:
     // any thread; take it after the store-wide lock, never before.
     static constexpr size_t kIdentityCapacity = 20;
     static void getCachedIdentity(std::string& imei, std::string& imsi);
+    // Test hook: empties the cached texts, as at the start of a process. The game fills them
+    // once a process; a test process checks the filling in several tests.
+    static void forgetCachedIdentityForTesting();
 
     // ---- Statistics upload (connect_upload.cpp, connect_send.cpp, connect_reply.cpp) ----
     // The install message until the server has acknowledged it, then one message per stored

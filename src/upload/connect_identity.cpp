@@ -87,3 +87,9 @@ void Connect::getCachedIdentity(std::string& imei, std::string& imsi) {
     imei = cachedIMEI;
     imsi = cachedIMSI;
 }
+
+void Connect::forgetCachedIdentityForTesting() {
+    std::lock_guard<std::mutex> lock(identityMutex);
+    cachedIMEI[0] = '\0';
+    cachedIMSI[0] = '\0';
+}

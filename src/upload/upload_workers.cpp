@@ -127,6 +127,18 @@ void UploadWorkers::shutdown() {
     }
 }
 
+void UploadWorkers::reopenForTesting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_ && wakeFd_ >= 0) {
+        std::uint64_t count = 0;
+        // Empties the counter that shutdown set, so that polls wait again.
+        if (read(wakeFd_, &count, sizeof count) != sizeof count) {
+            ENGINE_LOGW(kTag, "cannot rearm the upload workers' wake-up");
+        }
+    }
+    stopping_ = false;
+}
+
 bool UploadWorkers::stopping() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return stopping_;

@@ -27,6 +27,11 @@ public:
 
     bool stopping() const;
 
+    // Test hook: after a shutdown, lets starts run workers again. The game shuts the upload
+    // down once, at its end; a test process ends many games, one per test, and the registry
+    // lives for the process with no other way back to a running upload.
+    void reopenForTesting();
+
     // A descriptor that becomes readable when shutdown begins; workers poll it beside their
     // socket so that a pending receive ends at once.
     int wakeDescriptor() const { return wakeFd_; }

@@ -31,7 +31,7 @@ TEST_F(GunTurretBoss, EachFightIsFoughtOnOnePartWhereverTheBossStands) {
     // left and right parts 150 x 150 at (96, 176.309) and (306, 176.309).
     const engine::Point at = boss_->position();
     expectRect(boss_->getCurBoundbox(), {at.x - 75, at.y - 141.615f, 150, 54}, "stage 2");
-    step(50);  // on patrol
+    advanceFrames(50);  // on patrol
     const engine::Point later = boss_->position();
     ASSERT_NE(later, at);
     expectRect(boss_->getCurBoundbox(), {later.x - 75, later.y - 141.615f, 150, 54}, "patrol");
@@ -69,7 +69,7 @@ TEST_F(GunTurretBoss, TheTurretAimsItsLaserAtThePlane) {
     for (const Case& c : cases) {
         player_->setPosition(c.plane);
         layer_->added.clear();
-        advance(2.0f);  // the last laser was aimed after the plane moved
+        advanceSeconds(2.0f);  // the last laser was aimed after the plane moved
         const std::vector<Added> fired = lasers();
         ASSERT_FALSE(fired.empty()) << c.where;
         const Added& laser = fired.back();
@@ -86,7 +86,7 @@ TEST_F(GunTurretBoss, TheTurretAimsItsLaserAtThePlane) {
 TEST_F(GunTurretBoss, StraightShotsComeTwiceASecondFromTheFirstFrameWithSomeRockets) {
     enterFight();
     const std::uint64_t began = now();
-    advance(30.0f);
+    advanceSeconds(30.0f);
     std::vector<std::uint64_t> shots;
     for (const Added& b : bulletsOfMotion(0)) {
         EXPECT_EQ(b.zOrder, 30);
@@ -117,18 +117,18 @@ TEST_F(GunTurretBoss, TheTurretFiresHalfASecondIntoEachFightAndRestsInBetween) {
     std::vector<Window> fights, rests;
     std::uint64_t fightBegan = now();
     for (int next : {4, 6}) {
-        advance(3.0f);
+        advanceSeconds(3.0f);
         fights.push_back({fightBegan, now()});
         const std::uint64_t restBegan = now();
         winFight(next);
         fightBegan = now();
         rests.push_back({restBegan, fightBegan});
     }
-    advance(3.0f);
+    advanceSeconds(3.0f);
     fights.push_back({fightBegan, now()});
     boss_->underAttack(boss_->bossFrame().hp);
     const std::uint64_t death = now();
-    advance(5.0f);
+    advanceSeconds(5.0f);
 
     const std::vector<Added> fired = lasers();
     for (const Window& fight : fights) {
@@ -154,7 +154,7 @@ TEST_F(GunTurretBoss, RocketPairsGoAwayFromTheSideTheBossStandsOn) {
     enterFight();
     winFight(4);
     layer_->added.clear();
-    advance(2.1f);
+    advanceSeconds(2.1f);
     std::vector<Added> pair = bulletsOfMotion(5);
     ASSERT_EQ(pair.size(), 2u);
     EXPECT_EQ(pair[0].position, (engine::Point{360 - 90, 485 + 46.695f}));
@@ -164,7 +164,7 @@ TEST_F(GunTurretBoss, RocketPairsGoAwayFromTheSideTheBossStandsOn) {
 
     winFight(6);
     layer_->added.clear();
-    advance(2.1f);
+    advanceSeconds(2.1f);
     pair = bulletsOfMotion(5);
     ASSERT_EQ(pair.size(), 2u);
     EXPECT_EQ(pair[0].position, (engine::Point{120 + 44, 485 + 46.695f}));

@@ -11,91 +11,31 @@
 #include "bosses/boss_frame.h"
 #include "bosses/boss_table.h"
 #include "engine/base/ref_ptr.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
 #include "state/global_data.h"
-#include "state/state_test_folder.h"
-#include "vorlenk/build_config.h"
+#include "support/after_menu_fixture.h"
+#include "support/recording_parent.h"
 
-// What a boss put on the battle layer, as it was when added.
-struct Added {
-    engine::RefPtr<engine::Node> node;
-    int zOrder;
-    int tag;
-    engine::Point position;
-    std::uint64_t frame;
-    bool fromEscort;        // a shot of an escort plane, not of the boss
-    std::string frameName;  // the picture a sprite showed when it was added
-};
-
-// A plain stand-in for the battle layer that notes every child added to it.
-class RecordingLayer : public engine::Node {
-public:
-    static RecordingLayer* create() { return engine::autoReleased(new RecordingLayer()); }
-    using engine::Node::addChild;
-    void addChild(engine::Node* child, int zOrder, int tag) override {
-        auto* sprite = dynamic_cast<engine::Sprite*>(child);
-        added.push_back({child, zOrder, tag, child->position(),
-                         engine::Director::shared().frameCount(), isEscortShot(child, tag),
-                         sprite ? sprite->displayedFrameName() : std::string()});
-        engine::Node::addChild(child, zOrder, tag);
-    }
-    std::vector<Added> added;
-
-private:
-    // An escort plane's shot leaves from the middle of the plane's 84 x 67 box.
-    bool isEscortShot(const engine::Node* child, int tag) const {
-        if (tag != combat_tag::kEnemyBullet) {
-            return false;
-        }
-        for (const engine::Node* sibling : children()) {
-            if (sibling->tag() == combat_tag::kEnemyPlane &&
-                sibling->boundingBox().origin + engine::Point{42, 33.5f} == child->position()) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// A running scene with a recording battle layer holding the player's plane (tag 20000), the
-// generated art in the frame cache, a fresh settings store and a seeded lrand48.
-class BossFixture : public StateTestFolder {
+// A running scene with a recording stand-in for the battle layer holding the player's plane (tag
+// 20000), on what the main menu leaves (the sheets, the game state, a seeded lrand48).
+class BossFixture : public AfterMenuFixture {
 protected:
     void SetUp() override {
-        StateTestFolder::SetUp();
-        engine::FileUtils::setAssetRoot(vorlenk::build::kBuildAssetDir);
-        auto& cache = engine::SpriteFrameCache::shared();
-        for (const char* sheet :
-             {"level/Level_0", "effect/Effect", "bullet/Bullet", "enemy/NPC_Plane"}) {
-            ASSERT_GT(cache.addSpriteFrames(std::string(sheet) + ".plist"), 0) << sheet;
-        }
-        srand48(20240601);
-
-        auto& director = engine::Director::shared();
-        director.reset();
+        AfterMenuFixture::SetUp();
         engine::Scene* scene = engine::Scene::create();
-        layer_ = RecordingLayer::create();
+        layer_ = RecordingParent::create();
         scene->addChild(layer_);
         player_ = engine::Node::create();
         player_->setPosition(240, 120);
         layer_->addChild(player_, 20, combat_tag::kPlayer);
-        director.runWithScene(scene);
-        director.step(kFrame);
+        srand48(kSeed);
+        runScene(scene);
         layer_->added.clear();
     }
 
-    void TearDown() override {
-        engine::Director::shared().reset();
-        StateTestFolder::TearDown();
-    }
-
-    static CGlobalData* data() { return CGlobalData::getSingleton(); }
     static void playLevel(int levelId) { data()->selecteLevel(levelId); }
 
     template <class Boss>
@@ -118,42 +58,20 @@ protected:
         }
     }
 
-    static void step(int frames = 1) { engine::Director::shared().stepFrames(frames, kFrame); }
-    static void advance(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
-    // Steps until `done` holds, at most `seconds`; false when it never did.
-    template <class Done>
-    static bool advanceUntil(float seconds, Done done) {
-        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
-            if (done()) {
-                return true;
-            }
-            step();
-        }
-        return done();
-    }
-
     // Steps as advanceUntil does, seeding lrand48 before every frame: the frame in which `done`
     // comes to hold begins its draws from the seed.
     template <class Done>
     static bool advanceSeededUntil(long seed, float seconds, Done done) {
         for (int frame = 0; frame < std::lround(seconds / kFrame) && !done(); ++frame) {
             srand48(seed);
-            step();
+            advanceFrames();
         }
         return done();
     }
 
     // The children added to the layer with this tag (since the last clear).
-    std::vector<Added> addedWithTag(int tag) const {
-        std::vector<Added> found;
-        for (const Added& a : layer_->added) {
-            if (a.tag == tag) {
-                found.push_back(a);
-            }
-        }
-        return found;
-    }
-    static std::uint64_t now() { return engine::Director::shared().frameCount(); }
+    std::vector<Added> addedWithTag(int tag) const { return layer_->addedWithTag(tag); }
+    static std::uint64_t now() { return director().frameCount(); }
     static float secondsSince(std::uint64_t frame) {
         return static_cast<float>(now() - frame) * kFrame;
     }
@@ -191,7 +109,7 @@ protected:
         return nullptr;
     }
 
-    RecordingLayer* layer_ = nullptr;
+    RecordingParent* layer_ = nullptr;
     engine::Node* player_ = nullptr;
 };
 

@@ -44,7 +44,7 @@ TEST_F(BossFrameTest, HitsCountOnlyInFightStagesAndOverflowIsLost) {
         EXPECT_EQ(redParts(), 0) << when;
         EXPECT_FALSE(boss_->isCheck()) << when;
     };
-    advance(1.0f);
+    advanceSeconds(1.0f);
     ASSERT_EQ(stage(), 1);
     hitChangesNothing("entering");
     EXPECT_TRUE(boss_->getCurBoundbox().isEmpty());
@@ -56,7 +56,7 @@ TEST_F(BossFrameTest, HitsCountOnlyInFightStagesAndOverflowIsLost) {
     boss_->underAttack(1000);  // 700 beyond what was left: lost
     EXPECT_EQ(stage(), 3);
     EXPECT_EQ(hp(), 8000);
-    advance(0.2f);
+    advanceSeconds(0.2f);
     hitChangesNothing("first transition");
 
     ASSERT_TRUE(reachStage(4, 12.0f));
@@ -64,7 +64,7 @@ TEST_F(BossFrameTest, HitsCountOnlyInFightStagesAndOverflowIsLost) {
     boss_->underAttack(8000);
     EXPECT_EQ(stage(), 5);
     EXPECT_EQ(hp(), 9000);
-    advance(0.2f);
+    advanceSeconds(0.2f);
     hitChangesNothing("second transition");
 
     ASSERT_TRUE(reachStage(6, 12.0f));
@@ -72,7 +72,7 @@ TEST_F(BossFrameTest, HitsCountOnlyInFightStagesAndOverflowIsLost) {
     boss_->underAttack(9000);
     EXPECT_EQ(stage(), 11);
     EXPECT_EQ(boss_->bossFrame().status, 7);
-    advance(0.2f);
+    advanceSeconds(0.2f);
     hitChangesNothing("dying");
 }
 
@@ -96,10 +96,10 @@ TEST_F(BossFrameTest, TheLastStageDiesOnceAfterTheShowAndTheBossGoesASecondLater
     EXPECT_FALSE(boss_->isVisible());
     EXPECT_NEAR(boss_->scale(), 1.0f - 0.5f * secondsSince(lastHit) / 10.0f, 0.01f);
     EXPECT_EQ(boss_->parent(), layer_);
-    advance(1.05f);
+    advanceSeconds(1.05f);
     EXPECT_EQ(boss_->parent(), nullptr);
     EXPECT_EQ(boss_->bossFrame().status, 9);
-    advance(2.0f);
+    advanceSeconds(2.0f);
     EXPECT_EQ(data()->getEndlessNum(), 1);
     EXPECT_FALSE(data()->isLevelClear());
 }
@@ -113,11 +113,11 @@ TEST_F(BossFrameTest, TwoHitsCloseTogetherGiveOneFlashOfATenthOfASecond) {
     boss_->underAttack(10);
     EXPECT_TRUE(lower->colour() == (engine::Rgb{255, 0, 0}));
     EXPECT_EQ(redParts(), 1);
-    step(3);  // 0.05 s
+    advanceFrames(3);  // 0.05 s
     boss_->underAttack(10);
-    step(3);
+    advanceFrames(3);
     EXPECT_TRUE(lower->colour() == (engine::Rgb{255, 0, 0}));
-    step(1);  // more than 0.1 s after the first hit
+    advanceFrames(1);  // more than 0.1 s after the first hit
     EXPECT_TRUE(lower->colour() == engine::Rgb{});
     EXPECT_EQ(hp(), 7980);
 }
@@ -167,10 +167,10 @@ TEST_F(BossFrameTest, EscortsComeEveryThreeSecondsFromTheStartToTheEnd) {
     data()->resetLevelScore();
     enter();
     const std::uint64_t added = now();
-    advance(20.0f);  // the entry and the start of the first fight
+    advanceSeconds(20.0f);  // the entry and the start of the first fight
     ASSERT_TRUE(reachStage(2));
     boss_->underAttack(8000);  // and a transition
-    advance(5.0f);
+    advanceSeconds(5.0f);
     const std::vector<Added> planes = escorts();
     ASSERT_GE(planes.size(), 8u);
     EXPECT_NEAR(static_cast<float>(planes[0].frame - added) * kFrame, 3.0f, 2 * kFrame);

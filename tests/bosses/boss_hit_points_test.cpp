@@ -72,7 +72,7 @@ TEST_F(BossHitPoints, PropellerStraightShotHitsHarderThanItsRepeats) {
         boss->underAttack(boss->bossFrame().hp);
         ASSERT_TRUE(reachStage(4, 15.0f));
         layer_->added.clear();
-        advance(2.5f);  // to the top point and its three shots
+        advanceSeconds(2.5f);  // to the top point and its three shots
         std::vector<Added> straight;
         for (const Added& b : bullets()) {
             if (velocities({b})[0].x == 0 && velocities({b})[0].y == -200) {

@@ -31,7 +31,7 @@ protected:
                 r.top = at.y;
                 r.xAtTop = at.x;
             }
-            step();
+            advanceFrames();
         }
         return r;
     }
@@ -81,7 +81,7 @@ TEST_F(BossPatrols, FirstFightRoutes) {
                 break;
         }
         ASSERT_TRUE(reachStage(2));
-        advance(c.settle);
+        advanceSeconds(c.settle);
         expectRoute(follow(boss, c.round), c.route);
         clearLayer();
     }
@@ -98,7 +98,7 @@ TEST_F(BossPatrols, PropellerSecondFightStopsAtThreePoints) {
     engine::Point last = boss->position();
     int still = 0;
     for (int frame = 0; frame < std::lround(2 * 3 * 1.96f / kFrame); ++frame) {
-        step();
+        advanceFrames();
         still = boss->position() == last ? still + 1 : 0;
         last = boss->position();
         if (still == 30) {

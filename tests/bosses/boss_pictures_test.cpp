@@ -24,7 +24,7 @@ TEST_F(BossPictures, EachBossIsDrawnOverItsHitBoxInItsFirstFight) {
         playLevel(number);
         BaseBoss* boss = addBoss(createBossByNumber(number));
         ASSERT_TRUE(advanceUntil(15.0f, [&] { return boss->isCheck(); })) << number;
-        step(20);
+        advanceFrames(20);
         const engine::Rect box = boss->getCurBoundbox();
         const std::string path = (std::filesystem::temp_directory_path() /
                                   ("vorlenk-boss-" + std::to_string(number) + ".png"))
@@ -36,7 +36,7 @@ TEST_F(BossPictures, EachBossIsDrawnOverItsHitBoxInItsFirstFight) {
             image.at(static_cast<int>(box.midX()), static_cast<int>(800 - box.midY()));
         EXPECT_NE(centre, (engine::Rgba{0, 0, 0, 255})) << number;
         layer_->removeAllChildren();
-        step();
+        advanceFrames();
     }
     engine::Director::shared().setFrameRenderer(nullptr);
 }

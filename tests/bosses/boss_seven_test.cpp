@@ -64,7 +64,7 @@ TEST_F(CarrierBoss, RisesWithFiveDronesInFormation) {
     EXPECT_LT(std::find(children.begin(), children.end(), boss_),
               std::find(children.begin(), children.end(), five[0]));
 
-    advance(4.25f);  // half way up
+    advanceSeconds(4.25f);  // half way up
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_NEAR(five[i]->position().y, boss_->position().y + kFormation[i].y, 0.01f) << i;
     }
@@ -80,7 +80,7 @@ TEST_F(CarrierBoss, TheSalvoComesEveryTwoSecondsFromUnderTheGun) {
     const std::uint64_t began = now();
     expectRect(boss_->getCurBoundbox(), {240 - 45, 570 - 176 + 11.968f - 35, 90, 70}, "the gun");
     layer_->added.clear();
-    advance(4.1f);
+    advanceSeconds(4.1f);
     std::vector<Added> fan, laser, rocket;
     for (const Added& b : bullets()) {
         if (b.zOrder == 30) {  // the drones' pairs fly above the carrier
@@ -124,7 +124,7 @@ TEST_F(CarrierBoss, OnlyTheFifthDroneEndsTheImmuneStage) {
     layer_->added.clear();
     for (int i = 0; i < 5; ++i) {
         boss_->underAttack(100000);
-        advance(1.0f);
+        advanceSeconds(1.0f);
     }
     EXPECT_EQ(stage(), 4);
     EXPECT_EQ(boss_->bossFrame().hp, 0);
@@ -135,7 +135,7 @@ TEST_F(CarrierBoss, OnlyTheFifthDroneEndsTheImmuneStage) {
     expectDirection(velocities(rockets)[0], {-1, 0}, "to the left");
 
     destroyDrones(1);
-    step();
+    advanceFrames();
     EXPECT_EQ(stage(), 11);
     EXPECT_EQ(boss_->bossFrame().status, 7);
     EXPECT_FALSE(boss_->isCheck());
@@ -144,7 +144,7 @@ TEST_F(CarrierBoss, OnlyTheFifthDroneEndsTheImmuneStage) {
 TEST_F(CarrierBoss, DronesDestroyedFirstEndTheFightAsSoonAsTheGunIsGone) {
     enterFight();
     destroyDrones(5);
-    advance(2.0f);
+    advanceSeconds(2.0f);
     EXPECT_EQ(stage(), 2) << "the gun still fights";
     boss_->underAttack(10000);
     ASSERT_TRUE(advanceUntil(12.0f, [&] { return stage() != 3; }));
@@ -173,7 +173,7 @@ TEST_F(CarrierBoss, TheWrecksStayUntilTheShowEndsThenGoWithTheCarrier) {
     }
     EXPECT_TRUE(drones().empty());
     EXPECT_EQ(boss_->parent(), layer_);
-    advance(1.1f);
+    advanceSeconds(1.1f);
     EXPECT_EQ(boss_->parent(), nullptr);
     EXPECT_EQ(boss_->bossFrame().status, 9);
 }
@@ -183,7 +183,7 @@ TEST_F(CarrierBoss, TheWrecksAreShownDuringTheDeathShow) {
     destroyDrones(5);
     boss_->underAttack(10000);
     ASSERT_TRUE(reachStage(11, 12.0f));
-    advance(4.0f);
+    advanceSeconds(4.0f);
     ASSERT_EQ(drones().size(), 5u);
     for (CDrone* drone : drones()) {
         EXPECT_TRUE(drone->isVisible());
@@ -214,23 +214,23 @@ TEST_F(CarrierBoss, NeitherSideLeftBehindTouchesFreedMemory) {
     enterFight();
     destroyDrones(1);
     layer_->removeChild(drones().front());
-    advance(1.0f);
+    advanceSeconds(1.0f);
     destroyDrones(4);
     boss_->underAttack(10000);
     ASSERT_TRUE(reachStage(11, 12.0f));
     ASSERT_TRUE(advanceUntil(10.0f, [&] { return data()->isLevelClear(); }));
-    advance(2.0f);
+    advanceSeconds(2.0f);
 
     // The carrier leaves with the drones alive, then the whole battle goes.
     clearLayer();
     launch();
     ASSERT_TRUE(reachStage(2, 10.0f));
     boss_->removeFromParent();
-    advance(2.0f);
+    advanceSeconds(2.0f);
     EXPECT_EQ(drones().size(), 5u);
     EXPECT_FALSE(drones().front()->isDead());
     launch();
-    advance(9.0f);
+    advanceSeconds(9.0f);
     engine::Director::shared().reset();
 }
 

@@ -41,7 +41,7 @@ struct Case {
 // and lasers start on their look's own picture and animate their kind's frames from there.
 int pictureOf(const Added& bullet) {
     int number = 0;
-    return std::sscanf(bullet.frameName.c_str(), "Bullet_%d_", &number) == 1 ? number - 1 : -1;
+    return std::sscanf(bullet.picture.c_str(), "Bullet_%d_", &number) == 1 ? number - 1 : -1;
 }
 
 int speedOf(const BULLET_DATA& data) {
@@ -106,7 +106,7 @@ TEST_F(BossShots, EachStageFiresItsShotsAndTheQuietOnesNone) {
             ASSERT_TRUE(advanceUntil(25.0f, [&] { return c.frame(boss).stage >= s.stage; }));
             ASSERT_EQ(c.frame(boss).stage, s.stage);
             layer_->added.clear();
-            advance(s.seconds);
+            advanceSeconds(s.seconds);
             std::set<Shot> fired;
             for (const Added& b : bullets()) {
                 const BULLET_DATA& data = dynamic_cast<CBullet*>(b.node.get())->getData();

@@ -34,7 +34,7 @@ protected:
         engine::Point start = effect->position();
         engine::Point last = start;
         for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
-            step();
+            advanceFrames();
             const engine::Point at = effect->position();
             const bool resting = at == last;
             if (resting && at != start && (points.empty() || points.back() != at)) {
@@ -95,7 +95,7 @@ TEST_F(BossShowsAndChances, TwinGunShowsRunOverTheLeftThenTheRightLowerPart) {
     EXPECT_EQ(rightLower->position(), (engine::Point{258, 78.925f}));
     boss->underAttack(boss->bossFrame().hp);
     EXPECT_EQ(boss->bossFrame().stage, 11);
-    advance(2.0f);
+    advanceSeconds(2.0f);
     EXPECT_NEAR(boss->scale(), 0.9f, 0.01f) << "shrinking toward half size over 10 s";
     expectInLowerHalfOf(restPoints(effect, 6.0f), rightLower);
 }
@@ -112,7 +112,7 @@ TEST_F(BossShowsAndChances, FivePartBaseStaysHiddenThroughTheFight) {
     ASSERT_TRUE(reachStage(4, 12.0f));
     EXPECT_FALSE(base->isVisible());
     boss->underAttack(boss->bossFrame().hp);
-    advance(3.0f);
+    advanceSeconds(3.0f);
     EXPECT_FALSE(base->isVisible()) << "nor while it dies";
 }
 
@@ -124,7 +124,7 @@ TEST_F(BossShowsAndChances, GunTurretSendsARocketWithThreeStraightShotsInTen) {
     int rockets = 0;
     for (int minute = 0; minute < 4; ++minute) {
         layer_->added.clear();
-        advance(60.0f);
+        advanceSeconds(60.0f);
         shots += static_cast<int>(bulletsOfMotion(0).size());
         rockets += static_cast<int>(bulletsOfMotion(5).size());
     }
@@ -137,7 +137,7 @@ TEST_F(BossShowsAndChances, GunTurretSendsARocketWithThreeStraightShotsInTen) {
 TEST_F(BossShowsAndChances, DronePairsFlyAtOneHundredFiftyToTwoHundredFifty) {
     playLevel(7);
     enter<CBossSeven>(7);
-    advance(40.0f);  // five drones, a pair a second each from 7.5 s on
+    advanceSeconds(40.0f);  // five drones, a pair a second each from 7.5 s on
     std::vector<float> speeds;
     const std::vector<engine::Point> v = velocities(bulletsOfMotion(2));
     for (const engine::Point& velocity : v) {

@@ -42,7 +42,7 @@ protected:
 TEST_F(TwinGunBoss, ShotsHitOnlyTheFixedStripWhateverTheScaleOrStage) {
     playLevel(6);
     boss_ = enter<CBossSix>(6);
-    advance(4.0f);  // still large, flying in
+    advanceSeconds(4.0f);  // still large, flying in
     ASSERT_GT(boss_->scale(), 1.5f);
     const engine::Point far = boss_->position();
     expectRect(boss_->getCurBoundbox(), {far.x - 200, far.y - 61.625f, 400, 60}, "entering");
@@ -62,7 +62,7 @@ TEST_F(TwinGunBoss, ItsThreeUpperPartsFlashTogether) {
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->colour() == (engine::Rgb{255, 0, 0}));
     }
-    step(7);
+    advanceFrames(7);
     for (engine::Sprite* body : bodies()) {
         EXPECT_TRUE(body->colour() == own);
     }
@@ -83,7 +83,7 @@ TEST_F(TwinGunBoss, VolleysOfFourPairsFromUnderTheWings) {
     // Four volleys 0.2 s apart, then 1.5 s of rest: 2.3 s a cycle (the first volley of the next
     // one is in).
     layer_->added.clear();
-    advance(2.35f);
+    advanceSeconds(2.35f);
     EXPECT_EQ(bulletsOfMotion(0).size(), 32u);
 }
 
@@ -91,7 +91,7 @@ TEST_F(TwinGunBoss, EachGunAimsFromItsPivot) {
     enterFight();
     player_->setPosition(180, 200);  // straight below the left gun's pivot at (180, 570)
     layer_->added.clear();
-    advance(2.0f);
+    advanceSeconds(2.0f);
     const std::vector<Added> fired = bulletsOfMotion(7);
     ASSERT_GE(fired.size(), 2u);
     const Added& left = fired[fired.size() - 2];
@@ -112,7 +112,7 @@ TEST_F(TwinGunBoss, TheGunsFightOnThroughTheTransitionAndStopAtTheDeathHit) {
     ASSERT_EQ(stage(), 3);
     EXPECT_NE(partShowing(boss_, "Boss06_Body04_02.png"), nullptr);
     layer_->added.clear();
-    advance(3.0f);
+    advanceSeconds(3.0f);
     ASSERT_EQ(stage(), 3);
     EXPECT_GE(bulletsOfMotion(7).size(), 4u) << "the lasers keep coming";
     EXPECT_TRUE(bulletsOfMotion(0).empty()) << "no volleys";
@@ -125,7 +125,7 @@ TEST_F(TwinGunBoss, TheGunsFightOnThroughTheTransitionAndStopAtTheDeathHit) {
         EXPECT_NE(partShowing(boss_, wreck), nullptr) << wreck;
     }
     layer_->added.clear();
-    advance(3.0f);
+    advanceSeconds(3.0f);
     EXPECT_TRUE(bullets().empty());
 }
 
@@ -134,7 +134,7 @@ TEST_F(TwinGunBoss, TheSecondFightAddsRocketsAfterOneSecondAndRingsAfterTwo) {
     winFirstFight();
     const std::uint64_t began = now();
     layer_->added.clear();
-    advance(4.1f);
+    advanceSeconds(4.1f);
     std::vector<std::uint64_t> rockets, rings;
     for (const Added& b : bullets()) {
         if (motionOf(b) == 5 && b.zOrder == 31) {
@@ -162,7 +162,7 @@ TEST_F(TwinGunBoss, TheRepeatSendsMoreExtraRockets) {
     for (const Case& c : {Case{6, 0.35, 0.65}, Case{12, 0.55, 0.85}}) {
         enterFight(c.number, c.number);
         layer_->added.clear();
-        advance(80.0f);
+        advanceSeconds(80.0f);
         const auto [cycles, rockets] = cyclesAndRockets();
         ASSERT_GE(cycles, 79) << c.number;
         const double share = static_cast<double>(rockets) / cycles;

@@ -48,7 +48,7 @@ TEST_F(BossSweeps, SixDirectionsEighteenDegreesApartThenAgainFromTheLeft) {
         SCOPED_TRACE(s.number);
         BaseBoss* boss = secondFight(s.number);
         const float passSeconds = static_cast<float>(s.shotsPerPass - 1) * s.gap;
-        advance(7.5f * passSeconds);  // seven passes and a half
+        advanceSeconds(7.5f * passSeconds);  // seven passes and a half
         const std::vector<Added> shots = sweepShots();
         const int perPass = s.shotsPerPass * s.muzzles;
         ASSERT_GE(shots.size(), static_cast<size_t>(7 * perPass));
@@ -76,7 +76,7 @@ TEST_F(BossSweeps, SixDirectionsEighteenDegreesApartThenAgainFromTheLeft) {
 
 TEST_F(BossSweeps, FivePartSweepSpeedsSpreadOverOneHundredFiftyToTwoHundredFifty) {
     secondFight(4);
-    advance(60.0f);  // 150 passes, one speed each
+    advanceSeconds(60.0f);  // 150 passes, one speed each
     const std::vector<engine::Point> v = velocities(sweepShots());
     ASSERT_GE(v.size(), 600u);
     float low = 1e9f, high = 0, sum = 0;

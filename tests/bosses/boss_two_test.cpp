@@ -59,7 +59,7 @@ TEST_F(PropellerBoss, IgnoresHitsWhileEnteringAndFightsAfterTwelveAndAHalfSecond
     engine::Sprite* body = partShowing(boss_, "Boss02_Base.png");
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(boss_->scale(), 0.2f);
-    advance(1.0f);
+    advanceSeconds(1.0f);
     EXPECT_FALSE(boss_->isCheck());
     boss_->underAttack(1000);
     EXPECT_EQ(boss_->bossFrame().hp, 7500);
@@ -89,7 +89,7 @@ TEST_F(PropellerBoss, FirstFightFiresAimedPairsInBurstsAndRingsOfThirtyInThrees)
     const std::uint64_t fightBegan = now();
 
     // A burst of eight aimed pairs 0.1 s apart, then the 2 s move.
-    advance(2.5f);
+    advanceSeconds(2.5f);
     std::vector<Added> pairs = bullets();
     ASSERT_EQ(pairs.size(), 16u);
     EXPECT_NEAR(static_cast<float>(pairs[14].frame - pairs[0].frame) * kFrame, 0.7f, 8 * kFrame);
@@ -123,7 +123,7 @@ TEST_F(PropellerBoss, FirstFightFiresAimedPairsInBurstsAndRingsOfThirtyInThrees)
         expectDirection(ringVelocities[i], {std::sin(a), std::cos(a)}, 200, "ring");
     }
 
-    advance(7.0f);
+    advanceSeconds(7.0f);
     const std::vector<std::uint64_t> rings = ringFrames();
     ASSERT_GE(rings.size(), 4u);
     EXPECT_NEAR(static_cast<float>(rings[0] - fightBegan) * kFrame, 5.0f, 2 * kFrame);
@@ -164,11 +164,11 @@ TEST_F(PropellerBoss, LosesItsWingsThenFightsOnWithUnscaledHitPoints) {
     const engine::Point stoppedAt = boss_->position();
 
     // The left wing blows up at once, the right one a second later.
-    step();
+    advanceFrames();
     EXPECT_EQ(blastsShowing().size(), 1u);
-    advance(0.8f);
+    advanceSeconds(0.8f);
     EXPECT_EQ(blastsShowing().size(), 0u);
-    advance(0.3f);
+    advanceSeconds(0.3f);
     EXPECT_EQ(blastsShowing().size(), 1u);
     EXPECT_EQ(boss_->position(), stoppedAt);
 
@@ -242,11 +242,11 @@ TEST_F(PropellerBoss, DeathClearsTheLevelAsTheShowBeginsAndTheEndRemovesEverythi
     const size_t escortsBefore = escorts().size();
 
     // Six plays of 0.66 s and five moves of 0.1 s, shrinking toward half size.
-    advance(4.0f);
+    advanceSeconds(4.0f);
     EXPECT_EQ(boss_->parent(), layer_);
     EXPECT_LT(boss_->scale(), 0.9f);
     EXPECT_GT(escorts().size(), escortsBefore);
-    advance(0.6f);
+    advanceSeconds(0.6f);
     EXPECT_EQ(boss_->parent(), nullptr);
     EXPECT_EQ(boss_->bossFrame().status, 9);
     for (engine::Node* piece : pieces) {

@@ -51,7 +51,7 @@ TEST_F(ClosingWave, SendsTwentyThreePlanesInThreeLanesThenClearsTheLevelOnce) {
     EXPECT_EQ(counted, 23);
 
     // It stays, sends nothing more and is never hit.
-    advance(10.0f);
+    advanceSeconds(10.0f);
     EXPECT_EQ(escorts().size(), 23u);
     EXPECT_EQ(boss->parent(), layer_);
 
@@ -71,7 +71,7 @@ TEST_F(ClosingWave, IsNeverHit) {
     playLevel(1);
     auto* boss = addBoss(CBoss::createBoss(BOSS_FIRST_LEVEL));
     for (float seconds : {0.0f, 5.0f, 20.0f}) {
-        advance(seconds);
+        advanceSeconds(seconds);
         EXPECT_FALSE(boss->isCheck());
         EXPECT_TRUE(boss->getCurBoundbox() == engine::Rect());
         boss->underAttack(1000);

@@ -36,7 +36,7 @@ TEST_F(DroneTest, WaitsUnhurtThenTurnsAndFiresEverySecond) {
     EXPECT_EQ(drone_->tag(), 14000);
     const std::uint64_t entered = now();
     for (int second = 0; second < 6; ++second) {
-        advance(1.0f);
+        advanceSeconds(1.0f);
         EXPECT_FALSE(drone_->isCheck()) << second;
         drone_->underAttack(1000);
         EXPECT_EQ(drone_->hitPoints(), 11000) << second;
@@ -44,18 +44,18 @@ TEST_F(DroneTest, WaitsUnhurtThenTurnsAndFiresEverySecond) {
     }
     waitForFire();
     EXPECT_NEAR(secondsSince(entered), 6.5f, 1.5f * kFrame);
-    advance(0.5f);
+    advanceSeconds(0.5f);
     EXPECT_NEAR(drone_->rotation(), 0, 1.6f) << "the first turn starts at 7 s";
-    advance(0.25f);
+    advanceSeconds(0.25f);
     EXPECT_NEAR(drone_->rotation(), -22.5f, 1.0f) << "the short way";
     EXPECT_TRUE(bullets().empty());
-    advance(0.5f);
+    advanceSeconds(0.5f);
     const std::vector<Added> pairs = bullets();
     ASSERT_EQ(pairs.size(), 2u);
     // One frame more at most for each of the three waits.
     EXPECT_NEAR(static_cast<float>(pairs[0].frame - entered) * kFrame, 7.5f, 3 * kFrame);
     expectRotation(drone_->rotation(), 315, "aimed");
-    advance(3.0f);
+    advanceSeconds(3.0f);
     ASSERT_EQ(bullets().size(), 8u);
     for (size_t i = 2; i < 8; i += 2) {
         EXPECT_NEAR(static_cast<float>(bullets()[i].frame - bullets()[i - 2].frame) * kFrame, 1.0f,
@@ -67,7 +67,7 @@ TEST_F(DroneTest, ThePairLeavesBothMuzzlesSpreadingEightDegrees) {
     player_->setPosition(kDroneAt + engine::Point{100, -100});
     launch();
     waitForFire();
-    advance(5.0f);
+    advanceSeconds(5.0f);
     const std::vector<Added> shots = bullets();
     ASSERT_GE(shots.size(), 8u);
     const float r = drone_->rotation();
@@ -97,7 +97,7 @@ TEST_F(DroneTest, DiesAtExactlyZeroAndStaysWreckedWhereItIs) {
     player_->setPosition(kDroneAt + engine::Point{-100, -100});
     launch();
     waitForFire();
-    advance(1.7f);  // turned, and one pair out
+    advanceSeconds(1.7f);  // turned, and one pair out
     drone_->underAttack(10999);
     EXPECT_FALSE(drone_->isDead());
     EXPECT_EQ(drone_->hitPoints(), 1);
@@ -108,12 +108,12 @@ TEST_F(DroneTest, DiesAtExactlyZeroAndStaysWreckedWhereItIs) {
     ASSERT_NE(partShowing(drone_, "Boss07_Gun01_02.png"), nullptr);
     const float rotation = drone_->rotation();
     layer_->added.clear();
-    step(2);
+    advanceFrames(2);
     drone_->underAttack(100);  // a flash would need a fight, damage too
     EXPECT_EQ(drone_->hitPoints(), 0);
     EXPECT_TRUE(gun()->colour() == engine::Rgb{});
 
-    advance(10.0f);
+    advanceSeconds(10.0f);
     EXPECT_TRUE(bullets().empty());
     EXPECT_EQ(drone_->parent(), layer_);
     EXPECT_EQ(drone_->position(), kDroneAt);
@@ -157,7 +157,7 @@ TEST_F(DroneTest, ItsHitBoxTurnsWithIt) {
     expectRect(drone_->getCurBoundbox(), {240 - 13.5f, 500 - 38, 27, 50}, "unturned");
     player_->setPosition(kDroneAt + engine::Point{100, 0});  // 270: a quarter turn
     waitForFire();
-    advance(1.1f);
+    advanceSeconds(1.1f);
     expectRotation(drone_->rotation(), 270, "aimed");
     expectRect(drone_->getCurBoundbox(), {240 - 12, 500 - 13.5f, 50, 27}, "turned");
 }

@@ -52,31 +52,31 @@ protected:
 TEST_F(GunAimTest, TurnsTheShortWayInHalfASecond) {
     gun_->setRotation(300);
     aimFrom({-100, -100});  // 45, that is 105 degrees on clockwise
-    step(16);
+    advanceFrames(16);
     EXPECT_GT(gun_->rotation(), 300);
     EXPECT_LT(gun_->rotation(), 405);
-    step(16);
+    advanceFrames(16);
     expectRotation(gun_->rotation(), 45, "after the turn");
     expectRotation(aim_.fireRotation(), 45, "fired along");
 }
 
 TEST_F(GunAimTest, AShotDuringTheTurnFiresAlongItsEnd) {
     aimFrom({100, 0});  // 270, the short way is 90 anticlockwise
-    step(10);
+    advanceFrames(10);
     expectRotation(aim_.fireRotation(), 270, "fired early");
     expectRotation(gun_->rotation(), 270, "the gun");
-    step(30);
+    advanceFrames(30);
     expectRotation(gun_->rotation(), 270, "and it stays");
 }
 
 TEST_F(GunAimTest, KeepsItsRotationWithNoPlaneOrThePlaneOnThePivot) {
     gun_->setRotation(30);
     aimFrom({0, 0});
-    step(40);
+    advanceFrames(40);
     EXPECT_EQ(gun_->rotation(), 30);
     layer_->removeChild(player_);
     aim_.lockOn(owner_, owner_->position());
-    step(40);
+    advanceFrames(40);
     EXPECT_EQ(gun_->rotation(), 30);
     EXPECT_EQ(aim_.fireRotation(), 30);
 }

@@ -48,14 +48,14 @@ TEST_F(PartedBosses, FourPartBossFiresItsFirstFanAtOnceThenSweepsAndSendsRockets
         expectDirection(v[i], engine::Point{i * 0.22857143f - 0.8f, -1}.normalized(), "fan");
         EXPECT_NEAR(v[i].length(), 150, 0.5f);
     }
-    advance(1.05f);
+    advanceSeconds(1.05f);
     EXPECT_EQ(bullets().size(), 16u);
 
     boss->underAttack(8000);
     ASSERT_TRUE(reachStage(4, 12.0f));
     const std::uint64_t sweepBegan = now();
     layer_->added.clear();
-    advance(2.1f);
+    advanceSeconds(2.1f);
     std::vector<Added> sweep, rockets;
     for (const Added& b : bullets()) {
         (motionOf(b) == 5 ? rockets : sweep).push_back(b);
@@ -88,7 +88,7 @@ TEST_F(PartedBosses, FourPartBossRightPartSweepsInEightStepsAndStartsAgain) {
     layer_->added.clear();
     ASSERT_TRUE(reachStage(6, 12.0f));
     const std::uint64_t began = now();
-    advance(0.95f);
+    advanceSeconds(0.95f);
     const std::vector<Added> sweep = bulletsOfMotion(2);
     ASSERT_EQ(sweep.size(), 10u);
     const std::vector<engine::Point> v = velocities(sweep);
@@ -126,7 +126,7 @@ TEST_F(PartedBosses, FivePartBossVolleysRingsAndSweeps) {
     EXPECT_EQ(volley[6].position, boss->position());
 
     layer_->added.clear();
-    advance(2.05f);
+    advanceSeconds(2.05f);
     int ringShots = 0;
     for (const Added& b : bullets()) {
         ringShots += b.zOrder == 35 && motionOf(b) == 0 ? 1 : 0;
@@ -138,7 +138,7 @@ TEST_F(PartedBosses, FivePartBossVolleysRingsAndSweeps) {
     EXPECT_EQ(boss->position(), (engine::Point{240, 450}));
     expectRect(boss->getCurBoundbox(), {240 - 120, 450 - 145 + 203.87f - 85, 240, 170}, "stage 4");
     layer_->added.clear();
-    advance(1.3f);
+    advanceSeconds(1.3f);
     std::vector<Added> sweep;
     for (const Added& b : bullets()) {
         if (motionOf(b) == 2) {
@@ -178,7 +178,7 @@ TEST_F(PartedBosses, FivePartBossCarriesItsRingAndRocketTimersIntoTheSecondFight
         return last;
     };
     ASSERT_TRUE(advanceUntil(2.5f, [&] { return lastOf(0) != 0; }));
-    advance(1.6f);
+    advanceSeconds(1.6f);
     // What each timer still had to run when the fight ended.
     const float ringLeft = 2.0f - secondsSince(lastOf(0));
     const float rocketLeft = 2.0f - secondsSince(lastOf(5));
@@ -187,7 +187,7 @@ TEST_F(PartedBosses, FivePartBossCarriesItsRingAndRocketTimersIntoTheSecondFight
     ASSERT_TRUE(reachStage(4, 12.0f));
     const std::uint64_t began = now();
     layer_->added.clear();
-    advance(2.5f);
+    advanceSeconds(2.5f);
     std::uint64_t ring = 0;
     std::uint64_t rocket = 0;
     for (const Added& b : bullets()) {

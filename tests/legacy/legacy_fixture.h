@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
+#include "engine/sprites/sprite.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/sprite_menu_item.h"
-#include "frontend/popups/screen_fixture.h"
+#include "state/global_data.h"
+#include "store/user_info_bean.h"
+#include "support/after_menu_fixture.h"
 
 // The older screens over a first-run save file. Nothing in the game opens them, so a test shows
 // them itself: through their scene where they have one, else as a holder would, building the
 // layer and putting it in a scene of its own.
-class LegacyTest : public ScreenTest {
+class LegacyTest : public AfterMenuFixture {
 protected:
     template <class T>
     T* hold() {

@@ -22,7 +22,7 @@ TEST_F(OlderScreenPictures, PlaneChoiceLevelListAndMissionSetUp) {
 
     CMissionLayer* mission = open<CMissionLayer>(CMissionScene::scene());
     saveAndCheckButtons(mission, "legacy_mission");
-    tapOn(buttonsShowing(mission, "CN_AdjustFighter.png").front());
+    tapItem(buttonsShowing(mission, "CN_AdjustFighter.png").front());
     saveAndCheckButtons(mission, "legacy_fighter_set_up");
 }
 
@@ -31,13 +31,13 @@ TEST_F(OlderScreenPictures, MainMenuPagesAndExitConfirmation) {
     saveAndCheckButtons(menu, "legacy_main_title");
     for (const char* page :
          {"legacy_main_high_scores", "legacy_main_options", "legacy_main_help"}) {
-        tapOn(buttonsShowing(menu, "RightArrow.png").front());
-        tapOn(menu->carouselItems()[menu->carouselIndex()]);
+        tapItem(buttonsShowing(menu, "RightArrow.png").front());
+        tapItem(menu->carouselItems()[menu->carouselIndex()]);
         saveAndCheckButtons(menu, page);
         pressBack();
     }
-    tapOn(buttonsShowing(menu, "RightArrow.png").front());
-    tapOn(menu->carouselItems()[menu->carouselIndex()]);
+    tapItem(buttonsShowing(menu, "RightArrow.png").front());
+    tapItem(menu->carouselItems()[menu->carouselIndex()]);
     saveAndCheckButtons(menu, "legacy_main_exit");
 }
 

@@ -17,7 +17,7 @@ TEST_F(OlderLevelList, OnlyTheFirstLevelIsOpenAtFirstAndALockedTapOnlyClicks) {
     EXPECT_FALSE(layer->locks()[0]->isVisible());
 
     for (int index : {1, 7, 14}) {
-        tapOn(layer->levelButtons()[index]);
+        tapItem(layer->levelButtons()[index]);
     }
     advanceFrames();
     EXPECT_EQ(clicks(), 3);
@@ -31,7 +31,7 @@ TEST_F(OlderLevelList, TheHighestOpenLevelOpensTheMissionSetUpWithThatLevelCurre
     CLevelLayer* layer = hold<CLevelLayer>();
     EXPECT_EQ(visibleCount(layer->locks()), 10);
 
-    tapOn(layer->levelButtons()[4]);
+    tapItem(layer->levelButtons()[4]);
     advanceFrames();
     EXPECT_TRUE(showing<CMissionLayer>());
     EXPECT_EQ(data()->getCurLevelData().levelId, 5);
@@ -45,7 +45,7 @@ TEST_F(OlderLevelList, TheBackKeyAndTheBackButtonBothGoBackToThePlaneChoice) {
         if (byKey) {
             pressBack();
         } else {
-            tapOn(buttonsShowing(layer, "CN_Back.png").front());
+            tapItem(buttonsShowing(layer, "CN_Back.png").front());
         }
         advanceFrames();
         EXPECT_TRUE(showing<CSelectLayer>()) << (byKey ? "key" : "button");

@@ -31,20 +31,20 @@ protected:
         }
         return calls;
     }
-    void tapCentre() { tapOn(layer_->carouselItems()[layer_->carouselIndex()]); }
+    void tapCentre() { tapItem(layer_->carouselItems()[layer_->carouselIndex()]); }
 
     CMainUILayer* layer_ = nullptr;
 };
 
 TEST_F(OlderMainMenuWithJava, RateMoreAndYesCallTheirMethodsAndOnlyYesClicks) {
     engine::testing::LogCapture log;
-    tapOn(buttonsShowing(layer_, "CN_GameMute.png").front());
-    tapOn(buttonsShowing(layer_, "CN_MoreGame.png").front());
+    tapItem(buttonsShowing(layer_, "CN_GameMute.png").front());
+    tapItem(buttonsShowing(layer_, "CN_MoreGame.png").front());
     EXPECT_EQ(clicks(), 0);
 
-    tapOn(buttonsShowing(layer_, "LeftArrow.png").front());
+    tapItem(buttonsShowing(layer_, "LeftArrow.png").front());
     tapCentre();
-    tapOn(buttonsShowing(layer_, "CN_Yes.png").front());
+    tapItem(buttonsShowing(layer_, "CN_Yes.png").front());
     advanceFrames();
 
     EXPECT_EQ(activityCalls(log), (std::vector<std::string>{

@@ -21,10 +21,10 @@ protected:
 
     void turn(const char* arrow, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            tapOn(buttonsShowing(layer_, arrow).front());
+            tapItem(buttonsShowing(layer_, arrow).front());
         }
     }
-    void tapCentre() { tapOn(layer_->carouselItems()[layer_->carouselIndex()]); }
+    void tapCentre() { tapItem(layer_->carouselItems()[layer_->carouselIndex()]); }
 
     std::set<int> shownEntries() const { return entriesWhere(&engine::MenuItem::isVisible); }
     std::set<int> enabledEntries() const { return entriesWhere(&engine::MenuItem::isEnabled); }
@@ -65,7 +65,7 @@ TEST_F(OlderMainMenu, TheCarouselWrapsAndOnlyItsCentreCanBeTapped) {
     EXPECT_EQ(preview->opacity(), 150);
     EXPECT_LT(preview->position().y, layer_->carouselItems()[4]->position().y);
 
-    tapOn(layer_->carouselItems()[3]);  // a preview takes no tap
+    tapItem(layer_->carouselItems()[3]);  // a preview takes no tap
     EXPECT_EQ(layer_->carouselIndex(), CMainUILayer::kExit);
     EXPECT_FALSE(dialogOpen());
 
@@ -113,25 +113,25 @@ TEST_F(OlderMainMenu, TheSwitchesMuteAndChooseOneOfEachPairAndLeavingStoresThem)
     engine::ToggleMenuItem *music = switches()[0], *touch = switches()[2], *gravity = switches()[3],
                            *run = switches()[4], *twice = switches()[5];
 
-    tapOn(music);
+    tapItem(music);
     EXPECT_TRUE(data()->isOpenMusic());
     EXPECT_FALSE(slider(100)->isEnabled());
     EXPECT_FLOAT_EQ(engine::AudioEngine::shared().backgroundMusicVolume(), 0.0f);
 
-    tapOn(touch);  // already on: it stays on
+    tapItem(touch);  // already on: it stays on
     EXPECT_EQ(touch->selectedIndex(), 0u);
     EXPECT_TRUE(data()->isTouchControl());
-    tapOn(gravity);
+    tapItem(gravity);
     EXPECT_EQ(touch->selectedIndex(), 1u);
     EXPECT_EQ(gravity->selectedIndex(), 0u);
     EXPECT_TRUE(data()->isGravityControl());
     EXPECT_FALSE(data()->isTouchControl());
-    tapOn(twice);
+    tapItem(twice);
     EXPECT_EQ(run->selectedIndex(), 1u);
     EXPECT_TRUE(data()->isDoubleControl());
     EXPECT_FALSE(data()->isRunControl());
 
-    tapOn(buttonsShowing(layer_, "CN_TouchBack.png").front());
+    tapItem(buttonsShowing(layer_, "CN_TouchBack.png").front());
     engine::SettingsStore& stored = storedSettings();
     EXPECT_TRUE(stored.getBool(settings_keys::kMusic));
     EXPECT_TRUE(stored.getBool(settings_keys::kGravity));
@@ -150,7 +150,7 @@ TEST_F(OlderMainMenu, TheSlidersSetVolumesAndDifficultyButAMutedOneDoesNotMove) 
     EXPECT_NEAR(data()->getMusicVolume(), 0.2f, 0.01f);
     EXPECT_NEAR(engine::AudioEngine::shared().backgroundMusicVolume(), 0.2f, 0.01f);
 
-    tapOn(switches()[1]);  // effects muted
+    tapItem(switches()[1]);  // effects muted
     tap(engine::Point{trackLeft + 0.9f * 300, 0.625f * 800 - 9});
     EXPECT_FLOAT_EQ(data()->getFXVolume(), 0.5f);
     EXPECT_FLOAT_EQ(slider(200)->value(), 0.5f);
@@ -186,7 +186,7 @@ TEST_F(OlderMainMenu, WithoutTheJavaPartYesStillEndsTheApp) {
     tapCentre();
     EXPECT_EQ(clicks(), before + 2);  // the entry and the confirmation each click
     EXPECT_TRUE(dialogOpen());
-    tapOn(buttonsShowing(layer_, "CN_Yes.png").front());
+    tapItem(buttonsShowing(layer_, "CN_Yes.png").front());
     advanceFrames();
     EXPECT_TRUE(director().hasEnded());
 }

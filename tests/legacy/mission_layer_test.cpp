@@ -26,12 +26,12 @@ protected:
         layer_ = open<CMissionLayer>(CMissionScene::scene());
     }
 
-    void openSetUp() { tapOn(buttonsShowing(layer_, "CN_AdjustFighter.png").front()); }
+    void openSetUp() { tapItem(buttonsShowing(layer_, "CN_AdjustFighter.png").front()); }
     void add(Row row, int times = 1) { press("Add.png", row, times); }
     void reduce(Row row, int times = 1) { press("Reduce.png", row, times); }
     void press(const char* frame, Row row, int times) {
         for (int i = 0; i < times; ++i) {
-            tapOn(buttonsShowing(layer_, frame).at(row));
+            tapItem(buttonsShowing(layer_, frame).at(row));
         }
     }
     std::vector<float> bars() {
@@ -70,13 +70,13 @@ TEST_F(OlderMissionSetUp, PointsMoveWithinTheirBoundsAndTheTotalStays) {
 TEST_F(OlderMissionSetUp, BackDropsTheEditsAndSaveKeepsThemForTheNextVisit) {
     openSetUp();
     reduce(kArmorRow, 2);
-    tapOn(buttonsShowing(layer_, "CN_Back.png").front());
+    tapItem(buttonsShowing(layer_, "CN_Back.png").front());
     openSetUp();
     EXPECT_EQ(layer_->editedConfig(), (Config{3, 20, 5, 5, 5}));
     EXPECT_EQ(bars(), (std::vector<float>{100, 25, 25, 25}));
 
     reduce(kAttackRow, 5);
-    tapOn(buttonsShowing(layer_, "CN_Save.png").front());
+    tapItem(buttonsShowing(layer_, "CN_Save.png").front());
     EXPECT_EQ(layer_->keptConfig(), (Config{8, 20, 5, 0, 5}));
     openSetUp();
     EXPECT_EQ(bars(), (std::vector<float>{100, 25, 0, 25}));
@@ -86,8 +86,8 @@ TEST_F(OlderMissionSetUp, BackDropsTheEditsAndSaveKeepsThemForTheNextVisit) {
 TEST_F(OlderMissionSetUp, StartFliesWithTheGameStatesValuesWhateverWasAllotted) {
     openSetUp();
     reduce(kArmorRow, 5);
-    tapOn(buttonsShowing(layer_, "CN_Save.png").front());
-    tapOn(buttonsShowing(layer_, "CN_StartGame.png").front());
+    tapItem(buttonsShowing(layer_, "CN_Save.png").front());
+    tapItem(buttonsShowing(layer_, "CN_StartGame.png").front());
     advanceFrames();
 
     EXPECT_NE(dynamic_cast<CGameLayer*>(runningLayer()), nullptr);

@@ -17,7 +17,7 @@ TEST_F(OlderPlaneChoice, ALockedPlaneIsStillChosenAndOpensTheLevelSelection) {
     EXPECT_FALSE(layer->locks()[0]->isVisible());
     EXPECT_EQ(visibleCount(layer->locks()), 5);
 
-    tapOn(layer->planeButtons()[3]);
+    tapItem(layer->planeButtons()[3]);
     EXPECT_EQ(data()->getSelectedPlayerIndex(), 3u);
     EXPECT_EQ(clicks(), 1);
     advanceFrames();
@@ -31,7 +31,7 @@ TEST_F(OlderPlaneChoice, TheBackKeyAndTheBackButtonBothOpenTheMainMenu) {
         if (byKey) {
             pressBack();
         } else {
-            tapOn(buttonsShowing(layer, "back_Normal.png").front());
+            tapItem(buttonsShowing(layer, "back_Normal.png").front());
         }
         advanceFrames();
         EXPECT_TRUE(showing<MainView>()) << (byKey ? "key" : "button");

@@ -1,9 +1,6 @@
 #include "store_fixture.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include "engine/platform/file_utils.h"
 #include "store/init_db_config.h"
@@ -12,16 +9,16 @@
 void StoreTest::SetUp() {
     DBUtil::closeDB();
     DBPATH.clear();
-    std::string pattern = (std::filesystem::temp_directory_path() / "store_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern + "/";
+    temp_ = std::make_unique<TempFolder>();
+    ASSERT_FALSE(temp_->path().empty()) << "no writable folder";
+    folder_ = temp_->path() + "/";
     engine::FileUtils::setWritablePath(folder_);
 }
 
 void StoreTest::TearDown() {
     DBUtil::closeDB();
     DBPATH.clear();
-    std::filesystem::remove_all(folder_);
+    temp_.reset();
 }
 
 void StoreTest::createFirstRunTables() {

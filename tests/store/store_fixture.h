@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "store/db_util.h"
+#include "support/temp_folder.h"
 
 // Each test gets a fresh, empty writable folder and a store with no connection, as the game
 // has at start-up.
@@ -27,4 +29,7 @@ protected:
 
     std::string folder_;
     std::vector<std::string> statements_;
+
+private:
+    std::unique_ptr<TempFolder> temp_;
 };

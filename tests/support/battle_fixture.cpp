@@ -1,71 +1,21 @@
 #include "support/battle_fixture.h"
 
 #include <cstdint>
-#include <memory>
 
 #include "battle/bullet.h"
 #include "battle/combat_tags.h"
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
 #include "battle/player_sprite.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/render/sprite_frame_cache.h"
-#include "engine/sprites/sprite.h"
-#include "engine/ui/sprite_menu_item.h"
-#include "sound/global.h"
 #include "state/global_data.h"
-#include "store/db_util.h"
-#include "store/plane_list.h"
 #include "store/user_info_bean.h"
 
-namespace {
-
-// The sheets the start screen puts into the frame cache, and the iron curtain's animation.
-const char* const kSheets[] = {"army/Army",         "bullet/Bullet",          "cloud/Cloud",
-                               "effect/Effect",     "enemy/NPC_Plane",        "item/Item",
-                               "level/Level_0",     "player/Player",          "UI/UI",
-                               "mainView/MainView", "effect/ironcurtain_anim"};
-
-bool showsPicture(const engine::MenuItem& item, const std::string& picture) {
-    auto* sprites = dynamic_cast<const engine::SpriteMenuItem*>(&item);
-    auto* normal = sprites ? dynamic_cast<engine::Sprite*>(sprites->normalImage()) : nullptr;
-    return normal && normal->displayedFrameName() == picture;
-}
-
-}  // namespace
-
 void BattleFixture::SetUp() {
-    GameFixture::SetUp();
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio_ = backend.get();
-    engine::AudioEngine::shared().installBackend(std::move(backend));
-
-    // What the start screen loads; the cache lives for the process, like the game's.
-    static bool sheetsLoaded = false;
-    if (!sheetsLoaded) {
-        std::vector<engine::SpriteFrameCache::Sheet> sheets;
-        for (const char* sheet : kSheets) {
-            sheets.push_back({std::string(sheet) + ".plist", {}});
-        }
-        ASSERT_GT(engine::SpriteFrameCache::shared().addSheets(sheets), 0);
-        sheetsLoaded = true;
-    }
-    Global::shareGlobal();
-
-    // What the main menu reads before anything touches the game state.
-    ASSERT_EQ(DBUtil::getUserInfoFromDB(CGlobalData::shareUserInfo()), 0);
-    DBUtil::getAllPlaneInfo(CGlobalData::shareAllPlaneInfo());
-    data()->initProData();
-    data()->loadProData();
-    runScene(engine::Scene::create());
-}
-
-CGlobalData* BattleFixture::data() {
-    return CGlobalData::getSingleton();
-}
-
-UserInfoBean* BattleFixture::record() {
-    return CGlobalData::shareUserInfo();
+    AfterMenuFixture::SetUp();
+    // The iron curtain's animation, which the player's plane loads when it is made.
+    ASSERT_GT(engine::SpriteFrameCache::shared().addSpriteFrames("effect/ironcurtain_anim.plist"),
+              0);
 }
 
 void BattleFixture::choosePlane(int planeId) {
@@ -153,22 +103,4 @@ CPlayerSprite* BattleFixture::player() {
 engine::Node* BattleFixture::layerChild(int tag) {
     CGameLayer* battle = layer();
     return battle ? battle->childByTag(tag) : nullptr;
-}
-
-bool BattleFixture::tapItemShowing(const std::string& picture) {
-    return tapMenuItem(
-        [&picture](const engine::MenuItem& item) { return showsPicture(item, picture); });
-}
-
-bool BattleFixture::isWithin(const engine::Node* node, const engine::Node* root) {
-    for (; node != nullptr; node = node->parent()) {
-        if (node == root) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int BattleFixture::effectsPlayed(const std::string& file) const {
-    return audio_->count(engine::AudioOp::PlayEffect, file);
 }

@@ -3,32 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/recording_backend.h"
-#include "support/game_fixture.h"
+#include "support/after_menu_fixture.h"
 
 class CGameLayer;
-class CGlobalData;
 class CPlayerSprite;
-class UserInfoBean;
 
-// A battle built the way the game builds one, on top of the game fixture (a fresh install's
-// data folder, a seeded lrand48, the director as the launch sets it, a player's hands).
+// A battle built the way the game builds one, on top of what the start screen and the main menu
+// leave (AfterMenuFixture: the sheets, the first-run record and plane list in the game state,
+// first-run options, a recording audio backend, a fresh install's data folder, a seeded lrand48,
+// the director as the launch sets it, a player's hands).
 //
-// Each test also gets what the start screen and the main menu have done before any battle: the
-// screen facts and the sprite sheets loaded, the first-run save file's player record and plane
-// list read into the game state, first-run options; and a recording audio backend. openBattle()
-// chooses the plane and the level as the menus do and runs the battle scene: the pre-start
-// pop-up is then open over a paused battle, and tapStart() closes it through its start button.
-//
-// The game state (CGlobalData) lives for the whole process; CTest runs each test in a process of
-// its own.
-class BattleFixture : public GameFixture {
+// openBattle() chooses the plane and the level as the menus do and runs the battle scene: the
+// pre-start pop-up is then open over a paused battle, and tapStart() closes it through its start
+// button.
+class BattleFixture : public AfterMenuFixture {
 protected:
     void SetUp() override;
-
-    static CGlobalData* data();
-    // The shared player record (lives, bottles, gold, dollars), as every screen reads it.
-    static UserInfoBean* record();
 
     // ----- the choices the menus make before a battle -----
     // The main menu's plane choice: the stored current plane, the selection, the stored
@@ -78,19 +68,6 @@ protected:
         return found;
     }
 
-    // Taps the first shown item of the running scene whose normal picture is the named frame or
-    // image file; false when there is none.
-    static bool tapItemShowing(const std::string& picture);
-    // True when `node` is `root` or lies in its subtree.
-    static bool isWithin(const engine::Node* node, const engine::Node* root);
-
-    // ----- sound -----
-    // How many times the effect was played.
-    int effectsPlayed(const std::string& file) const;
-    engine::RecordingAudioBackend* audio() const { return audio_; }
-
 private:
     static engine::Node* layerNode();
-
-    engine::RecordingAudioBackend* audio_ = nullptr;
 };

@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/platform/file_utils.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
+#include "sound/global.h"
+#include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/user_info_bean.h"
+#include "upload/connect.h"
+#include "upload/upload_workers.h"
 
 namespace {
 
@@ -158,6 +164,35 @@ TEST_F(GameFixtureTest, DrawsFramesOnlyWhenAsked) {
     ASSERT_EQ(frame.width, 480);
     ASSERT_EQ(frame.height, 800);
     EXPECT_EQ(frame.at(240, 400).r, 200);
+}
+
+// All the tests of a binary share one process: what one leaves in the process-wide objects must
+// be gone when the next begins.
+TEST_F(GameFixtureTest, WhatATestLeavesInTheProcessIsGoneForTheNext) {
+    const std::string firstFolder = dataFolder();
+    CGlobalData* state = CGlobalData::getSingleton();
+    state->addScore(500);
+    state->setLevelClear(true);
+    state->resetEndlessData();
+    CGlobalData::shareUserInfo()->updategoldValue(900);
+    loadLikeStartScreen();
+    engine::AudioEngine::shared().setEffectsVolume(0.25f);
+    Connect::stopUpload();
+
+    TearDown();
+    SetUp();
+
+    EXPECT_NE(dataFolder(), firstFolder);
+    EXPECT_FALSE(engine::FileUtils::fileExists(firstFolder + "vorLenk_test.db"));
+    CGlobalData* fresh = CGlobalData::getSingleton();
+    EXPECT_EQ(fresh->getCurScore(), 0);
+    EXPECT_FALSE(fresh->isLevelClear());
+    EXPECT_EQ(fresh->getEndlessNum(), 0);
+    EXPECT_EQ(CGlobalData::shareUserInfo()->getgoldValue(), 40) << "read from the new save file";
+    EXPECT_EQ(Global::g_Global, nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::shared().size(), 0u);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::shared().effectsVolume(), 1.0f);
+    EXPECT_FALSE(upload::UploadWorkers::shared().stopping());
 }
 
 }  // namespace

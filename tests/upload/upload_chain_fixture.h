@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/platform/file_utils.h"
 #include "store/db_util.h"
 #include "store/project_info_bean.h"
+#include "support/temp_folder.h"
 #include "upload_fixture.h"
 
 // The loopback server plus a fresh save file in a folder of the test's own, made by the store's
@@ -18,18 +17,21 @@ class UploadChainTest : public UploadFixture {
 protected:
     void SetUp() override {
         UploadFixture::SetUp();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vorlenk-upload-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::FileUtils::setWritablePath(folder_.string());
+        folder_ = std::make_unique<TempFolder>();
+        ASSERT_FALSE(folder_->path().empty()) << "no writable folder";
+        engine::FileUtils::setWritablePath(folder_->path() + "/");
+        // The last test's save file stays open until closed: this test's is a new one.
+        DBUtil::closeDB();
+        DBPATH.clear();
         DBUtil::initDB();
         ASSERT_EQ(isSend(), "0");
     }
 
     void TearDown() override {
         UploadFixture::TearDown();
-        std::filesystem::remove_all(folder_);
+        DBUtil::closeDB();
+        DBPATH.clear();
+        folder_.reset();
     }
 
     static void addDay(const std::string& date, int deepest, int checkpoint,
@@ -54,5 +56,5 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    std::unique_ptr<TempFolder> folder_;
 };

@@ -12,7 +12,14 @@ void recordResult(REC_RESULT* result) {
     ++handled;
 }
 
-using WorkerTest = UploadFixture;
+class WorkerTest : public UploadFixture {
+protected:
+    void SetUp() override {
+        UploadFixture::SetUp();
+        recorded = REC_RESULT();
+        handled = 0;
+    }
+};
 
 TEST_F(WorkerTest, NineSilentAttemptsEndWithNoReplyAndTheSameBytesEachTime) {
     SEND_REQUEST request = requestFor("003#x&y", "2026-12-01");

@@ -8,10 +8,10 @@
 #include "battle/bullet.h"
 #include "battle/helicopter_sprite.h"
 #include "battle/item_sprite.h"
-#include "battle/recording_parent.h"
 #include "combat_fixture.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/sprite.h"
+#include "support/recording_parent.h"
 
 // Enemies in a recording parent over a marker of the player's plane (a node tagged 20000) at
 // (240, 100), which is all their aim needs.

@@ -7,7 +7,6 @@
 
 #include "battle/combat_tags.h"
 #include "battle/player_sprite.h"
-#include "battle/recording_parent.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
@@ -15,6 +14,7 @@
 #include "engine/sprites/sprite.h"
 #include "state/global_data.h"
 #include "support/battle_fixture.h"
+#include "support/recording_parent.h"
 
 namespace plane_test {
 

@@ -22,9 +22,23 @@ protected:
     void SetUp() override { ASSERT_TRUE(startTestJvm(javaPartJar())); }
 };
 
+// The bridge as the game has it without a Java VM. A process can start only one VM, and an
+// earlier test of this one may have started it: the bridge is then kept from it for the test.
+class JniWithoutVM : public ::testing::Test {
+protected:
+    void SetUp() override {
+        held_ = JniHelper::javaVM();
+        JniHelper::setJavaVM(nullptr);
+    }
+    void TearDown() override { JniHelper::setJavaVM(held_); }
+
+private:
+    JavaVM* held_ = nullptr;
+};
+
 }  // namespace
 
-TEST(JniWithoutVM, EveryLookUpFailsCleanly) {
+TEST_F(JniWithoutVM, EveryLookUpFailsCleanly) {
     ASSERT_EQ(JniHelper::javaVM(), nullptr);
     EXPECT_EQ(JniHelper::env(), nullptr);
     JniMethodInfo info;

@@ -6,16 +6,15 @@
 #include <filesystem>
 
 #include "engine/support/log_capture.h"
-#include "engine/support/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 using testing::LogCapture;
-using testing::TempFolder;
 
 TEST(FileUtils, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary) {
-    TempFolder folder;
+    ::TempFolder folder;
     const std::string path = folder.file("save.txt");
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, "first"));
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, std::string("second\0with a zero", 18)));
@@ -27,7 +26,7 @@ TEST(FileUtils, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(FileUtils, AFailedWriteKeepsTheOldFileAndSaysWhy) {
-    TempFolder folder;
+    ::TempFolder folder;
     const std::string path = folder.file("save.txt");
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, "kept"));
     // A folder in the way of the temporary file makes the write fail before the old file is
@@ -40,7 +39,7 @@ TEST(FileUtils, AFailedWriteKeepsTheOldFileAndSaysWhy) {
 }
 
 TEST(FileUtils, FoldersArePathsEndingInASlash) {
-    TempFolder folder;
+    ::TempFolder folder;
     const std::string nested = folder.path() + "/a/b/c";
     FileUtils::setWritablePath(nested);
     EXPECT_EQ(FileUtils::writablePath(), nested + "/");  // created on first use
@@ -56,7 +55,7 @@ TEST(FileUtils, FoldersArePathsEndingInASlash) {
 }
 
 TEST(FileUtils, MissingFilesReadAsNothing) {
-    TempFolder folder;
+    ::TempFolder folder;
     EXPECT_FALSE(FileUtils::readFile(folder.file("absent")).has_value());
     EXPECT_FALSE(FileUtils::fileExists(folder.file("absent")));
     EXPECT_FALSE(FileUtils::fileExists(folder.path()));  // a folder is not a file

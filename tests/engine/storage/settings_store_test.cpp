@@ -8,7 +8,7 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/support/log_capture.h"
-#include "engine/support/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -36,7 +36,7 @@ protected:
         return names;
     }
 
-    testing::TempFolder folder_;
+    ::TempFolder folder_;
 };
 
 TEST_F(SettingsStoreTest, AbsentKeysReadAsTheFallback) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/storage/settings_store.h"
 #include "frontend/start_scene.h"
@@ -23,22 +22,18 @@ protected:
         GameFixture::SetUp();
         director().reset();  // as the engine is before the launch
         engine::SettingsStore::resetShared();
-        auto backend = std::make_unique<engine::RecordingAudioBackend>();
-        recording_ = backend.get();
-        engine::AudioEngine::shared().installBackend(std::move(backend));
-        recording_->clear();
+        audio()->clear();
         app_ = std::make_unique<AppDelegate>();
     }
 
     std::vector<AudioOp> audioOps() const {
         std::vector<AudioOp> ops;
-        for (const engine::AudioCall& call : recording_->calls()) {
+        for (const engine::AudioCall& call : audio()->calls()) {
             ops.push_back(call.op);
         }
         return ops;
     }
 
-    engine::RecordingAudioBackend* recording_ = nullptr;
     std::unique_ptr<AppDelegate> app_;
 };
 
@@ -67,7 +62,7 @@ TEST_F(AppDelegateTest, SettingsFilesKeepTheNameTheyHaveAlwaysHad) {
 TEST_F(AppDelegateTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundRestartsBoth) {
     ASSERT_TRUE(app_->onLaunch());
     advanceFrames();
-    recording_->clear();
+    audio()->clear();
     goToBackground();
     EXPECT_FALSE(director().isAnimating());
     comeToForeground();
@@ -77,7 +72,7 @@ TEST_F(AppDelegateTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundRestart
 
 TEST_F(AppDelegateTest, TeardownEndsTheAudioEngine) {
     ASSERT_TRUE(app_->onLaunch());
-    recording_->clear();
+    audio()->clear();
     app_.reset();
     EXPECT_EQ(audioOps(), std::vector<AudioOp>{AudioOp::End});
 }

@@ -7,13 +7,13 @@
 #include "engine/sprites/labels.h"
 #include "frontend/main_view.h"
 #include "frontend/start_scene.h"
-#include "frontend/support/front_fixture.h"
 #include "store/db_util.h"
 #include "store/schema.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-class DamagedSaveTest : public FrontTest {
+class DamagedSaveTest : public GameFixture {
 protected:
     std::string savePath() const { return dataFolder() + schema::kFileName; }
     // Closes the first-run save file, so that the damage is what the next start finds.

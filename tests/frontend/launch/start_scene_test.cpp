@@ -10,19 +10,19 @@
 #include "frontend/app_delegate.h"
 #include "frontend/main_view.h"
 #include "frontend/start_scene.h"
-#include "frontend/support/front_fixture.h"
 #include "sound/global.h"
 #include "store/db_util.h"
 #include "store/schema.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 using engine::AudioOp;
 
-class StartSceneTest : public FrontTest {
+class StartSceneTest : public GameFixture {
 protected:
     void SetUp() override {
-        FrontTest::SetUp();
+        GameFixture::SetUp();
         // A fresh install: no save file yet.
         DBUtil::closeDB();
         DBPATH.clear();
@@ -61,7 +61,7 @@ TEST_F(StartSceneTest, PreparesEverythingBeforeItsFirstFrame) {
     EXPECT_NE(initGameData, 0);
     const std::vector<engine::AudioCall> preloads = [&] {
         std::vector<engine::AudioCall> found;
-        for (const engine::AudioCall& call : audio().calls()) {
+        for (const engine::AudioCall& call : audio()->calls()) {
             if (call.op == AudioOp::PreloadMusic || call.op == AudioOp::PreloadEffect) {
                 found.push_back(call);
             }
@@ -102,11 +102,11 @@ TEST_F(StartSceneTest, WaitStopsInTheBackgroundAndGoesOnAfterwards) {
     runScene(StartScene::scene());
     advanceSeconds(1.0f);
     goToBackground();
-    EXPECT_EQ(audio().count(AudioOp::PauseMusic), 1);
+    EXPECT_EQ(audio()->count(AudioOp::PauseMusic), 1);
     advanceSeconds(10.0f);
     EXPECT_FALSE(sheetsLoaded());
     comeToForeground();
-    EXPECT_EQ(audio().count(AudioOp::ResumeMusic), 1);
+    EXPECT_EQ(audio()->count(AudioOp::ResumeMusic), 1);
     advanceSeconds(1.9f);
     EXPECT_FALSE(atMainMenu()) << "the wait went on from where it stopped";
     EXPECT_TRUE(advanceUntil(0.2f, [&] { return atMainMenu(); }));

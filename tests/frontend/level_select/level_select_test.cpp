@@ -14,10 +14,10 @@
 #include "frontend/level_scene.h"
 #include "frontend/main_view.h"
 #include "frontend/my_scroll_view.h"
-#include "frontend/support/front_fixture.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
 #include "store/every_day_statistic_bean.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr float kButtonHeight = 72;
 constexpr float kViewHeight = 640;
 constexpr float kListHeight = 30 * kButtonHeight;
 
-class LevelSelectTest : public FrontTest {
+class LevelSelectTest : public GameFixture {
 protected:
     // The road a player takes: the main menu's mission button.
     void open(unsigned unlockedUpTo = 0) {
@@ -82,7 +82,7 @@ TEST_F(LevelSelectTest, BuildsTwoSetsWithTheFirstViewOnSetTwo) {
     ASSERT_EQ(DBUtil::getEveryDayStatisticByGameDate(DBUtil::getCurrentSystemTimeString(), &today),
               0);
     EXPECT_EQ(today.getdeepestPageNum(), 2);
-    EXPECT_EQ(audio().count(engine::AudioOp::PlayMusic, "sounds/MainUI.ogg"), 2)
+    EXPECT_EQ(audio()->count(engine::AudioOp::PlayMusic, "sounds/MainUI.ogg"), 2)
         << "asked for again over the main menu's";
 }
 

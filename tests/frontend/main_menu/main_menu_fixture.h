@@ -6,11 +6,11 @@
 #include "engine/ui/menu.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/main_view.h"
-#include "frontend/support/front_fixture.h"
 #include "store/db_util.h"
+#include "support/game_fixture.h"
 
 // The main menu over a first-run save file that each test may change before the menu is built.
-class MainMenuTest : public FrontTest {
+class MainMenuTest : public GameFixture {
 protected:
     // Builds the save file, lets `prepare` change it, then opens the main menu.
     void openWith(const std::function<void()>& prepare = {}) {

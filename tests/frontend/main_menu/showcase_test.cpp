@@ -29,7 +29,7 @@ TEST_F(ShowcaseTest, GameStateIsFirstBuiltFromTheRecordsTheMenuLoaded) {
     ASSERT_EQ(DBUtil::getEveryDayStatisticByGameDate(DBUtil::getCurrentSystemTimeString(), &today),
               0);
     EXPECT_EQ(today.getdeepestPageNum(), 1);
-    EXPECT_EQ(audio().count(engine::AudioOp::PlayMusic, "sounds/MainUI.ogg"), 1);
+    EXPECT_EQ(audio()->count(engine::AudioOp::PlayMusic, "sounds/MainUI.ogg"), 1);
 }
 
 TEST_F(ShowcaseTest, NewMenuForgetsTheBattleItReplaces) {

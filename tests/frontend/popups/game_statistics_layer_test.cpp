@@ -7,11 +7,20 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/main_view.h"
-#include "frontend/popups/screen_fixture.h"
+#include "frontend/popups/popup_fixture.h"
 #include "frontend/upg_page.h"
 #include "state/settings_keys.h"
+#include "store/schema.h"
 
 namespace {
+
+// Names parameterised tests by their case's `name`.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
 
 constexpr int kFirstRunGold = 40;
 constexpr int kFirstRunDollars = 1000;
@@ -79,7 +88,7 @@ TEST_P(RewardTable, StarsAndTheRewardFollowTheDestroyedShareAndAreCreditedOnce) 
     const UserInfoBean stored = storedRecord();
     EXPECT_EQ(stored.getgoldValue(), kFirstRunGold + c.gold);
     EXPECT_EQ(stored.getdollarValue(), kFirstRunDollars + c.dollars);
-    EXPECT_EQ(user()->getgoldValue(), kFirstRunGold + c.gold);
+    EXPECT_EQ(record()->getgoldValue(), kFirstRunGold + c.gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,7 +267,7 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
     EXPECT_TRUE(showing<UpgPage>());
     EXPECT_TRUE(director().isPaused());
 
-    tapOn(buttonsShowing(runningScene(), "upgPage_confirmBtn.png").front());
+    tapItem(buttonsShowing(runningScene(), "upgPage_confirmBtn.png").front());
     advanceFrames();
     EXPECT_EQ(director().runningScene(), battleScene);
     EXPECT_EQ(battle_->childByTag(combat_tag::kResultLayer), popup);
@@ -269,7 +278,7 @@ TEST_F(ResultPopup, UpgradeCoversThePausedBattleAndComesBackToTheSamePopup) {
 }
 
 TEST_F(ResultPopup, ABoostBoughtForTheNextLevelComesOffTheCreditedBalance) {
-    ASSERT_EQ(user()->updatedollarValue(3000), 0);
+    ASSERT_EQ(record()->updatedollarValue(3000), 0);
     fight(3, 100);  // five stars: 200 dollars
     tapItem(open(true), GameStatisticsLayer::kNextLevelTag);
     advanceFrames();
@@ -281,19 +290,19 @@ TEST_F(ResultPopup, ABoostBoughtForTheNextLevelComesOffTheCreditedBalance) {
         find<engine::MenuItem>(prestart, [](engine::MenuItem* item) { return item->tag() == 0; })
             ->userValue(),
         1);
-    EXPECT_EQ(user()->getdollarValue(), 200);
+    EXPECT_EQ(record()->getdollarValue(), 200);
     EXPECT_EQ(storedRecord().getdollarValue(), 200);
 }
 
 TEST_F(ResultPopup, ARefusedCreditIsLoggedAndTheRewardStillShown) {
     fight(3, 100);
-    refuseRecordUpdates();
+    refuseUpdatesOf(schema::kUserInfoTable);
     engine::testing::LogCapture log;
     GameStatisticsLayer* popup = open(true);
 
     EXPECT_EQ(figureBeside(popup, "UI/pic_gold.png"), "15");
     EXPECT_EQ(storedRecord().getgoldValue(), kFirstRunGold);
-    EXPECT_EQ(user()->getgoldValue(), kFirstRunGold);
+    EXPECT_EQ(record()->getgoldValue(), kFirstRunGold);
     EXPECT_EQ(errorsFrom(log, "GameStatisticsLayer"), 2);
     EXPECT_EQ(data()->getCurLevelData().levelId, 4);  // the level still advances
 }

@@ -8,7 +8,7 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
-#include "frontend/popups/screen_fixture.h"
+#include "frontend/popups/popup_fixture.h"
 #include "frontend/prestart_layer.h"
 #include "frontend/reborn_layer.h"
 
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(PopupScreens, PrestartInAMissionAndInTheEndlessLevel) {
     data()->selecteLevel(3);
-    user()->updatedollarValue(5000);
+    record()->updatedollarValue(5000);
     PrestartLayer* mission = show(PrestartLayer::create(), 2000);
     tapItem(mission, 0);  // one boost chosen, so its check mark shows
     saveAndCheckButtons(mission, "prestart_mission");

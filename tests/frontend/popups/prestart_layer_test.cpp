@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/player_sprite.h"
-#include "frontend/popups/screen_fixture.h"
+#include "frontend/popups/popup_fixture.h"
+#include "store/schema.h"
 
 namespace {
 
@@ -13,9 +14,8 @@ class PrestartPopup : public PopupTest {
 protected:
     // A new battle of the level, opened under its own pre-start pop-up.
     PrestartLayer* open(int levelId, int dollars) {
-        data()->selecteLevel(levelId);
-        EXPECT_EQ(user()->updatedollarValue(dollars), 0);
-        openBattle();
+        EXPECT_EQ(record()->updatedollarValue(dollars), 0);
+        openOn(levelId);
         return prestart();
     }
 
@@ -33,8 +33,8 @@ protected:
     }
     // Both the cached and the stored balance, which must agree.
     int dollars() {
-        EXPECT_EQ(storedRecord().getdollarValue(), user()->getdollarValue());
-        return user()->getdollarValue();
+        EXPECT_EQ(storedRecord().getdollarValue(), record()->getdollarValue());
+        return record()->getdollarValue();
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(PrestartPopup, AMissionOffersFourBoostsTopToBottomOnTheFullPanel) {
 TEST_F(PrestartPopup, ARefusedBalanceChangesNoChoice) {
     PrestartLayer* popup = open(3, 8000);
     tapItem(popup, kBomb);
-    refuseRecordUpdates();
+    refuseUpdatesOf(schema::kUserInfoTable);
     engine::testing::LogCapture log;
 
     tapItem(popup, kBomb);  // the refund is refused: the boost stays bought

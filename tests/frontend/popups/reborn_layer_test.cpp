@@ -4,7 +4,8 @@
 
 #include "battle/combat_tags.h"
 #include "frontend/game_statistics_layer.h"
-#include "frontend/popups/screen_fixture.h"
+#include "frontend/popups/popup_fixture.h"
+#include "store/schema.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 class RevivePopup : public PopupTest {
 protected:
     RebornLayer* open(int gold) {
-        EXPECT_EQ(user()->updategoldValue(gold), 0);
+        EXPECT_EQ(record()->updategoldValue(gold), 0);
         return show(RebornLayer::create(), 2000, combat_tag::kRebornLayer);
     }
     engine::Node* offer() { return battle_->childByTag(combat_tag::kRebornLayer); }
@@ -23,8 +24,8 @@ TEST_F(RevivePopup, OneHundredGoldBuysTheRevive) {
     tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_FALSE(director().isPaused());
-    EXPECT_EQ(user()->getlifeValue(), 2 + 1);
-    EXPECT_EQ(user()->getgoldValue(), 0);
+    EXPECT_EQ(record()->getlifeValue(), 2 + 1);
+    EXPECT_EQ(record()->getgoldValue(), 0);
     EXPECT_EQ(storedRecord().getgoldValue(), 0);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_EQ(clicks(), 0);
@@ -34,7 +35,7 @@ TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
     RebornLayer* popup = open(99);
     tapItem(popup, RebornLayer::kReviveTag);
 
-    EXPECT_EQ(user()->getlifeValue(), 2);
+    EXPECT_EQ(record()->getlifeValue(), 2);
     EXPECT_EQ(storedRecord().getgoldValue(), 99);
     EXPECT_EQ(offer(), popup);
     EXPECT_TRUE(director().isPaused());
@@ -42,12 +43,12 @@ TEST_F(RevivePopup, NinetyNineGoldLeavesTheOfferOpen) {
 
 TEST_F(RevivePopup, ARefusedDebitGivesNoRevive) {
     RebornLayer* popup = open(500);
-    refuseRecordUpdates();
+    refuseUpdatesOf(schema::kUserInfoTable);
     engine::testing::LogCapture log;
     tapItem(popup, RebornLayer::kReviveTag);
 
     EXPECT_TRUE(director().isPaused());
-    EXPECT_EQ(user()->getgoldValue(), 500);
+    EXPECT_EQ(record()->getgoldValue(), 500);
     EXPECT_EQ(offer(), popup);
     EXPECT_EQ(errorsFrom(log, "RebornLayer"), 1);
 }
@@ -56,7 +57,7 @@ TEST_F(RevivePopup, CloseLeavesForTheLostResultWithTheBattleStillPaused) {
     RebornLayer* popup = open(1000);
     tapItem(popup, RebornLayer::kCloseTag);
 
-    EXPECT_EQ(user()->getlifeValue(), 2);
+    EXPECT_EQ(record()->getlifeValue(), 2);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_TRUE(director().isPaused());
     auto* result =
@@ -82,7 +83,7 @@ TEST_F(RevivePopup, TheCountdownNothingStartsWouldDeclineAfterTenSteps) {
     popup->countDown(1.0f);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_NE(battle_->childByTag(combat_tag::kResultLayer), nullptr);
-    EXPECT_EQ(user()->getlifeValue(), 2);
+    EXPECT_EQ(record()->getlifeValue(), 2);
 }
 
 }  // namespace

@@ -12,17 +12,17 @@
 #include "frontend/main_ui_scene.h"
 #include "frontend/main_view.h"
 #include "frontend/start_scene.h"
-#include "frontend/support/front_fixture.h"
 #include "frontend/upg_page.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-class FrontScreens : public FrontTest {
+class FrontScreens : public GameFixture {
 protected:
     void SetUp() override {
-        FrontTest::SetUp();
+        GameFixture::SetUp();
         drawFrames();
     }
 

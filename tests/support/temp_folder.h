@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-namespace engine::testing {
-
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// The one temporary folder of the tests: the game fixture's data folder, the state and store
+// tests' writable folders and the engine tests' files all come from it.
 class TempFolder {
 public:
     TempFolder() {
@@ -15,17 +15,18 @@ public:
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // Empty when no folder could be made.
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
 private:
     std::string path_;
 };
-
-}  // namespace engine::testing
