@@ -10,8 +10,10 @@ namespace {
 
 // More than this many pixels kept is let go rather than kept: a few full-screen pictures.
 constexpr std::int64_t kMostKeptPixels = 4 * 1024 * 1024;
-// About two of the largest clouds.
-constexpr std::int64_t kMostMadePixelsAFrame = 512 * 1024;
+// A third of the picture: making a copy costs a few draws of it, and with more than this a
+// frame that meets several new pictures (a cloud row coming round) is slower than drawing them
+// all through SDL would be.
+constexpr std::int64_t kMostMadePixelsAFrame = 128 * 1024;
 
 // The renderer's target, draw colour and blend mode, put back on destruction.
 class RendererState {
