@@ -114,20 +114,35 @@ void RenderDevice::pushVertex(float designX, float designY, float u, float v, Rg
                                colour.b, colour.a, u, v});
 }
 
+template <class PointAt>
+bool RenderDevice::mayLand(int count, PointAt at) const {
+    const Point first = at(0);
+    float left = fit_.toPixelX(first.x), right = left;
+    float top = fit_.toPixelY(first.y), bottom = top;
+    for (int i = 1; i < count; ++i) {
+        const Point point = at(i);
+        const float x = fit_.toPixelX(point.x);
+        const float y = fit_.toPixelY(point.y);
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    // SDL rounds a picture's corners to whole pixels in its own ways (truncation, the turned
+    // picture's placement): a margin of two pixels covers them all.
+    constexpr float kMargin = 2.0f;
+    const PixelBox box = visibleBox();
+    return right + kMargin > static_cast<float>(box.x) &&
+           left - kMargin < static_cast<float>(box.x + box.width) &&
+           bottom + kMargin > static_cast<float>(box.y) &&
+           top - kMargin < static_cast<float>(box.y + box.height);
+}
+
 void RenderDevice::drawQuad(const Texture& texture, const Quad& quad, Rgba colour) {
     if (colour.a == 0 || !finite(quad)) {
         return;
     }
     ++stats_.quads;
-    if (clipToOutput_) {
-        float pixelX[4], pixelY[4];
-        for (int corner = 0; corner < 4; ++corner) {
-            pixelX[corner] = fit_.toPixelX(quad.x[corner]);
-            pixelY[corner] = fit_.toPixelY(quad.y[corner]);
-        }
-        if (!mayLand(pixelX, pixelY, 4)) {
-            return;
-        }
+    if (clipToOutput_ && !mayLand(4, [&](int i) { return Point{quad.x[i], quad.y[i]}; })) {
+        return;
     }
     if (path_ == Path::Copies && copyRectangle(texture, quad, colour)) {
         return;
@@ -227,15 +242,8 @@ void RenderDevice::fillQuad(const float x[4], const float y[4], Rgba colour) {
         return;
     }
     ++stats_.quads;
-    if (clipToOutput_) {
-        float pixelX[4], pixelY[4];
-        for (int corner = 0; corner < 4; ++corner) {
-            pixelX[corner] = fit_.toPixelX(x[corner]);
-            pixelY[corner] = fit_.toPixelY(y[corner]);
-        }
-        if (!mayLand(pixelX, pixelY, 4)) {
-            return;
-        }
+    if (clipToOutput_ && !mayLand(4, [&](int i) { return Point{x[i], y[i]}; })) {
+        return;
     }
     bool upright = nearlyEqual(x[0], x[3]) && nearlyEqual(x[1], x[2]) && nearlyEqual(y[0], y[1]) &&
                    nearlyEqual(y[2], y[3]);
@@ -266,15 +274,9 @@ void RenderDevice::drawMesh(const Texture* texture, const MeshPoint* points, int
         return;
     }
     ++stats_.quads;
-    if (clipToOutput_) {
-        std::vector<float> pixelX(pointCount), pixelY(pointCount);
-        for (int i = 0; i < pointCount; ++i) {
-            pixelX[i] = fit_.toPixelX(points[i].x);
-            pixelY[i] = fit_.toPixelY(points[i].y);
-        }
-        if (!mayLand(pixelX.data(), pixelY.data(), pointCount)) {
-            return;
-        }
+    auto pointAt = [&](int i) { return Point{points[i].x, points[i].y}; };
+    if (clipToOutput_ && !mayLand(pointCount, pointAt)) {
+        return;
     }
     switchTo(texture);
     int base = static_cast<int>(vertices_.size());
@@ -381,19 +383,6 @@ RenderDevice::PixelBox RenderDevice::visibleBox() const {
     const int right = std::min(clip.x + clip.width, outputBox_.x + outputBox_.width);
     const int bottom = std::min(clip.y + clip.height, outputBox_.y + outputBox_.height);
     return PixelBox{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-bool RenderDevice::mayLand(const float* pixelX, const float* pixelY, int count) const {
-    const auto [left, right] = std::minmax_element(pixelX, pixelX + count);
-    const auto [top, bottom] = std::minmax_element(pixelY, pixelY + count);
-    // SDL rounds a picture's corners to whole pixels in its own ways (truncation, the turned
-    // picture's placement): a margin of two pixels covers them all.
-    constexpr float kMargin = 2.0f;
-    const PixelBox box = visibleBox();
-    return *right + kMargin > static_cast<float>(box.x) &&
-           *left - kMargin < static_cast<float>(box.x + box.width) &&
-           *bottom + kMargin > static_cast<float>(box.y) &&
-           *top - kMargin < static_cast<float>(box.y + box.height);
 }
 
 bool RenderDevice::cutToVisible(PixelBox& source, PixelBox& target) const {

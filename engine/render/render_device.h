@@ -83,8 +83,10 @@ private:
     };
     // Where drawing can land: the output, within the innermost clip.
     PixelBox visibleBox() const;
-    // Whether any pixel of the corners' bounding box (pixels) can land in the visible box.
-    bool mayLand(const float* pixelX, const float* pixelY, int count) const;
+    // Whether any pixel of the bounding box of `count` points (at least one; `at(i)` gives the
+    // i-th in design space) can land in the visible box.
+    template <class PointAt>
+    bool mayLand(int count, PointAt at) const;
     // On SDL's software renderer, a turned, mirrored, or stretched copy crossing the output's
     // edge, drawn as a ready copy cut to the visible box; false when it is left to SDL.
     // `target` is x, y, width, height in pixels before SDL's rounding.
