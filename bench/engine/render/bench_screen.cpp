@@ -31,10 +31,6 @@ std::unique_ptr<engine::Screen> openScreen(bool gpu) {
     return screen;
 }
 
-}  // namespace bench
-
-namespace bench {
-
 std::unique_ptr<engine::Screen> openSoftwareWindow(int width, int height, std::string* whyNot) {
     engine::setLogLevel(engine::LogLevel::Warn);
     if (!haveDisplay()) {
