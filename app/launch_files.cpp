@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "engine/platform/file_utils.h"
 
 namespace vorlenk {
 namespace {
@@ -34,9 +34,8 @@ ScriptFileText readScriptFile(const std::string& path, std::uintmax_t sizeLimit)
     if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
         return {std::nullopt, "the script is larger than " + sizeText(sizeLimit)};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
+    std::optional<std::string> text = engine::FileUtils::readFile(path);
+    if (!text) {
         return {std::nullopt, "cannot read the script"};
     }
     return {std::move(text), {}};
