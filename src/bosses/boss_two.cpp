@@ -268,7 +268,7 @@ void CBossTwo::removeSelf() {
             wing->removeFromParent(true);
         }
     }
-    frame.removeBoss();
+    SpriteBoss::removeSelf();
 }
 
 Boss8::Boss8() : CBossTwo({15000, 10}) {}
