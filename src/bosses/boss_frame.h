@@ -182,10 +182,6 @@ public:
     // null entries count as none), and in a fight stage `damage` comes off hp. True when that
     // emptied the stage.
     bool takeHit(int damage, std::initializer_list<engine::Node*> flashing);
-    // Ends a red flash 0.1 s after it began.
-    void updateFlash(float dt, std::initializer_list<engine::Node*> flashing) {
-        flash.update(dt, flashing);
-    }
     void restoreColour(std::initializer_list<engine::Node*> flashing) const {
         flash.restore(flashing);
     }

@@ -181,7 +181,7 @@ void CBossSeven::effectCallback() {
     if (frame.stage == kStageDying) {
         removeDrones();
     }
-    frame.afterShow(this, hitPart);
+    SpriteBoss::effectCallback();
 }
 
 void CBossSeven::removeDrones() {

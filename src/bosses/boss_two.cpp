@@ -72,14 +72,13 @@ void CBossTwo::onEnter() {
 }
 
 void CBossTwo::onExit() {
-    removeAllChildren(true);
     // The flying wing pieces are this boss's, though they fly on the battle layer.
     for (engine::Sprite* wing : {leftWing.get(), rightWing.get()}) {
         if (wing != nullptr && wing->parent() != this) {
             wing->removeFromParent(true);
         }
     }
-    BaseBoss::onExit();
+    SpriteBoss::onExit();
 }
 
 void CBossTwo::fightUpdate(float dt) {
@@ -268,7 +267,7 @@ void CBossTwo::removeSelf() {
             wing->removeFromParent(true);
         }
     }
-    frame.removeBoss();
+    SpriteBoss::removeSelf();
 }
 
 Boss8::Boss8() : CBossTwo({15000, 10}) {}

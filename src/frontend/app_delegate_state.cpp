@@ -7,13 +7,8 @@
 #include "battle/game_layer.h"
 #include "battle/player_sprite.h"
 #include "bosses/boss.h"
-#include "bosses/boss_five.h"
-#include "bosses/boss_four.h"
-#include "bosses/boss_seven.h"
-#include "bosses/boss_six.h"
-#include "bosses/boss_three.h"
-#include "bosses/boss_two.h"
 #include "bosses/drone.h"
+#include "bosses/sprite_boss.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/labels.h"
@@ -74,22 +69,10 @@ const char* battlePopup(const CGameLayer& battle) {
     return "none";
 }
 
-template <class Boss>
-const BossFrame* frameIf(const engine::Node* node) {
-    auto* boss = dynamic_cast<const Boss*>(node);
-    return boss ? &boss->bossFrame() : nullptr;
-}
-
-// The frame of a sprite boss (the repeats derive from the six), or null for the first level's
-// closing wave.
+// The frame of a sprite boss, or null for the first level's closing wave.
 const BossFrame* spriteBossFrame(const engine::Node* boss) {
-    for (auto frameOf : {frameIf<CBossTwo>, frameIf<CBossThree>, frameIf<CBossFour>,
-                         frameIf<CBossFive>, frameIf<CBossSix>, frameIf<CBossSeven>}) {
-        if (const BossFrame* frame = frameOf(boss)) {
-            return frame;
-        }
-    }
-    return nullptr;
+    auto* sprite = dynamic_cast<const SpriteBoss*>(boss);
+    return sprite ? &sprite->bossFrame() : nullptr;
 }
 
 // The bosses on the battle layer with what is left of them: ", boss hp 1200 in stage 2",

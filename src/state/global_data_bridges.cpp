@@ -42,10 +42,6 @@ void takeLevel(int& level, int stored, const char* what, const std::string& plan
     level = stored;
 }
 
-}  // namespace
-
-namespace {
-
 UserInfoBean* sharedRecord = nullptr;
 PlaneList* sharedPlanes = nullptr;
 
