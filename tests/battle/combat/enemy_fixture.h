@@ -77,9 +77,6 @@ protected:
         EXPECT_EQ(shown[1].first, second);
         EXPECT_EQ(shown[1].second, at + engine::Point(0, rise));
     }
-    int effectsPlayed(const std::string& file) const {
-        return audio()->count(engine::AudioOp::PlayEffect, file);
-    }
     // Frames until an action started now reaches `seconds` of its run (its first step is its
     // time 0).
     void stepActionTo(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
