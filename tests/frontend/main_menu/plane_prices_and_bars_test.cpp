@@ -13,12 +13,6 @@ namespace {
 
 class PlanePricesAndBarsTest : public MainMenuTest {
 protected:
-    void openOnPlaneWithGold(int plane, int gold) {
-        openWith([plane, gold] {
-            DBUtil::updataDBcurrentPlan(std::to_string(plane));
-            DBUtil::updataDBgoldValue(gold);
-        });
-    }
     static int storedUsable(int plane) {
         AirplaneInfoBean bean;
         EXPECT_EQ(DBUtil::getPlaneInfoByID(std::to_string(plane), &bean), 0);
