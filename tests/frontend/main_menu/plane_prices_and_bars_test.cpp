@@ -59,10 +59,8 @@ TEST_F(PlanePricesAndBarsTest, AttributeBarsOutOfTwentyByPlane) {
     };
     openOnPlane(1);
     // Speed, armour, attack and bonus, added in that order.
-    const std::vector<engine::Node*> bars = findAll([](engine::Node* node) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        return sprite && sprite->displayedFrameName() == "mainView_attProgress.png";
-    });
+    const std::vector<engine::Sprite*> bars =
+        spritesShowing(runningScene(), "mainView_attProgress.png");
     ASSERT_EQ(bars.size(), 4u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plane);
