@@ -5,8 +5,8 @@
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
-// The one temporary folder of the tests: the game fixture's data folder, the state and store
-// tests' writable folders and the engine tests' files all come from it.
+// The game fixture's data folder, the state, store and upload tests' writable folders and the files
+// of the engine's file, settings-store and quiet-ALSA tests come from it.
 class TempFolder {
 public:
     TempFolder() {

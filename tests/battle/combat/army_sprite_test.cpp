@@ -14,12 +14,7 @@ namespace {
 class ArmyTest : public EnemyTest {
 protected:
     CArmySprite* unit(ARMY_KINDS kind, engine::Point at = {240, 730}) {
-        LAND_DATA spawn;
-        spawn.pos = at;
-        spawn.kind = kind;
-        CArmySprite* made = CArmySprite::createArmy(kind, spawn);
-        sky_->addChild(made, 11);
-        return made;
+        return addGroundUnit(kind, at);
     }
     // The seconds, counted from the unit's first update, at which it fired.
     std::vector<float> firingTimes(std::uint64_t firstUpdate) const {

@@ -40,28 +40,15 @@ TEST_F(CombatDrawing, EnemiesUnitsAndBulletsAreVisible) {
         sky_->addChild(made, 31);
         return made;
     };
-    auto ground = [&](ARMY_KINDS kind, engine::Point at) {
-        LAND_DATA spawn;
-        spawn.pos = at;
-        spawn.kind = kind;
-        CArmySprite* made = CArmySprite::createArmy(kind, spawn);
-        sky_->addChild(made, 11);
-        return made;
-    };
     CEnemySprite* diving = fly(3, {0, 730}, ENEMY_PLANE_1, WEAPON_NONE);
     CEnemySprite* circling = fly(9, {240, 730}, ENEMY_PLANE_2, WEAPON_NONE);
     fly(10, {240, 730}, ENEMY_PLANE_3, WEAPON_NONE);
     fly(17, {530, 600}, ENEMY_MINE_LAYER, WEAPON_LAYS_MINES);
     CEnemySprite* gunship = fly(19, {120, 900}, ENEMY_GUNSHIP, WEAPON_AIMED_EVERY_TICK);
-    FLY_DATA heliSpawn;
-    heliSpawn.attitude = FLY_HELICOPTER_ENTRY;
-    heliSpawn.startPos = {380, 800};
-    heliSpawn.kind = ENEMY_HELICOPTER_1;
-    CHelicopterSprite* heli = CHelicopterSprite::createHeli(ENEMY_HELICOPTER_1, heliSpawn);
-    sky_->addChild(heli, 31);
-    CArmySprite* tank = ground(ARMY_UNIT_1, {90, 700});
-    ground(ARMY_UNIT_3, {400, 650});
-    CArmySprite* wreck = ground(ARMY_UNIT_6, {240, 560});
+    CHelicopterSprite* heli = addHelicopter(ENEMY_HELICOPTER_1, {380, 800});
+    CArmySprite* tank = addGroundUnit(ARMY_UNIT_1, {90, 700});
+    addGroundUnit(ARMY_UNIT_3, {400, 650});
+    CArmySprite* wreck = addGroundUnit(ARMY_UNIT_6, {240, 560});
     // A row of bullets of every look.
     const int types[] = {0, 2, 4, 5, 6, 7, 8, 10, 12, 0, 0};
     const BULLET_KINDS kinds[] = {0, 1, 4, 5, 6, 7, 8, 10, 12, 9, 13};

@@ -33,10 +33,15 @@ protected:
 
     CGameLayer* battle() {
         if (!layer_) {
-            layer_ = startBattle(1);
-            touchDown(kPlaneSpot - engine::Point{0, 75});  // the plane flies 75 points ahead
-            EXPECT_TRUE(advanceUntil(1, [] { return player()->position() == kPlaneSpot; }));
+            parkInBattle(1);
         }
+        return layer_;
+    }
+    // A new battle of the level in place of any open one, the plane parked at kPlaneSpot.
+    CGameLayer* parkInBattle(int levelId) {
+        layer_ = startBattle(levelId);
+        touchDown(kPlaneSpot - engine::Point{0, 75});  // the plane flies 75 points ahead
+        EXPECT_TRUE(advanceUntil(1, [] { return player()->position() == kPlaneSpot; }));
         return layer_;
     }
     CPlayerSprite* plane() {

@@ -31,13 +31,17 @@ protected:
         CombatTest::TearDown();
     }
 
-    // A helicopter of the scheduled entry route, in the sky as the waves add it.
-    CHelicopterSprite* addHelicopter(ENEMY_KINDS kind, engine::Point start) {
+    // A helicopter of the scheduled entry route, not yet added anywhere.
+    static CHelicopterSprite* makeHelicopter(ENEMY_KINDS kind, engine::Point start) {
         FLY_DATA spawn;
         spawn.attitude = FLY_HELICOPTER_ENTRY;
         spawn.startPos = start;
         spawn.kind = kind;
-        CHelicopterSprite* made = CHelicopterSprite::createHeli(kind, spawn);
+        return CHelicopterSprite::createHeli(kind, spawn);
+    }
+    // The same, in the sky as the waves add it.
+    CHelicopterSprite* addHelicopter(ENEMY_KINDS kind, engine::Point start) {
+        CHelicopterSprite* made = makeHelicopter(kind, start);
         sky_->addChild(made, 31);
         return made;
     }
@@ -72,9 +76,6 @@ protected:
         EXPECT_EQ(shown[0].second, at);
         EXPECT_EQ(shown[1].first, second);
         EXPECT_EQ(shown[1].second, at + engine::Point(0, rise));
-    }
-    int effectsPlayed(const std::string& file) const {
-        return audio()->count(engine::AudioOp::PlayEffect, file);
     }
     // Frames until an action started now reaches `seconds` of its run (its first step is its
     // time 0).

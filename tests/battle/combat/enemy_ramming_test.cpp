@@ -14,9 +14,7 @@ class Ramming : public CombatTest {
 protected:
     // A battle of the level with the plane parked at kPlaneSpot and past its protection.
     CPlayerSprite* parkedPlane(int levelId) {
-        layer_ = startBattle(levelId);
-        touchDown(kPlaneSpot - engine::Point{0, 75});  // the plane flies 75 points ahead
-        EXPECT_TRUE(advanceUntil(1, [] { return player()->position() == kPlaneSpot; }));
+        parkInBattle(levelId);
         advanceSeconds(2.05f);
         return player();
     }

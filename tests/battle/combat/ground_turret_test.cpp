@@ -10,16 +10,12 @@ namespace {
 
 class GroundTurret : public EnemyTest {
 protected:
-    static bool endsWith(const std::string& text, const std::string& end) {
-        return text.size() >= end.size() &&
-               text.compare(text.size() - end.size(), end.size(), end) == 0;
-    }
     // The hull: the unit's child showing picture 1 or 2.
     static engine::Sprite* hull(const CArmySprite* made) {
         for (engine::Node* child : made->children()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && (endsWith(sprite->displayedFrameName(), "_01.png") ||
-                           endsWith(sprite->displayedFrameName(), "_02.png"))) {
+            if (sprite && (sprite->displayedFrameName().ends_with("_01.png") ||
+                           sprite->displayedFrameName().ends_with("_02.png"))) {
                 return sprite;
             }
         }
@@ -30,7 +26,7 @@ protected:
         engine::Sprite* body = hull(made);
         for (engine::Node* child : body ? body->children() : std::vector<engine::Node*>{}) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && endsWith(sprite->displayedFrameName(), "_03.png")) {
+            if (sprite && sprite->displayedFrameName().ends_with("_03.png")) {
                 return sprite;
             }
         }

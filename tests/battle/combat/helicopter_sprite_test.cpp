@@ -11,17 +11,8 @@ namespace {
 
 class HelicopterTest : public EnemyTest {
 protected:
-    static CHelicopterSprite* makeHeli(ENEMY_KINDS kind, engine::Point start = {160, 800}) {
-        FLY_DATA spawn;
-        spawn.attitude = FLY_HELICOPTER_ENTRY;
-        spawn.startPos = start;
-        spawn.kind = kind;
-        return CHelicopterSprite::createHeli(kind, spawn);
-    }
     CHelicopterSprite* heli(ENEMY_KINDS kind, engine::Point start = {160, 800}) {
-        CHelicopterSprite* made = makeHeli(kind, start);
-        sky_->addChild(made, 31);
-        return made;
+        return addHelicopter(kind, start);
     }
     // Steps until the helicopter has left its parent; the seconds that took.
     float secondsUntilGone(engine::RefPtr<CHelicopterSprite> made) {
@@ -109,7 +100,7 @@ TEST_F(HelicopterTest, WithoutAPlaneToAimAtItHovers) {
 TEST_F(HelicopterTest, ContactCostsThePlaneMoreThanItsHitPointsAndTheHelicopterNothing) {
     // Under the plane, clear of its own fire.
     CHelicopterSprite* made =
-        add(makeHeli(ENEMY_HELICOPTER_1, plane()->position() - engine::Point{0, 55}), 31);
+        add(makeHelicopter(ENEMY_HELICOPTER_1, plane()->position() - engine::Point{0, 55}), 31);
     const int hp = made->getData().hp;
     step();
     EXPECT_TRUE(plane()->isDead());

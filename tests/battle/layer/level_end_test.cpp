@@ -9,7 +9,6 @@
 #include "battle/player_sprite.h"
 #include "bosses/base_boss.h"
 #include "engine/base/ref_ptr.h"
-#include "engine/sprites/sprite.h"
 #include "frontend/game_statistics_layer.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
@@ -39,13 +38,7 @@ protected:
         boss->died();
     }
     static bool showsWin(engine::Node* result) {
-        bool found = false;
-        visitTree([&](engine::Node& node) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-            found = found || (sprite && isWithin(sprite, result) &&
-                              sprite->displayedFrameName() == "win.png");
-        });
-        return found;
+        return !spritesShowing(result, "win.png").empty();
     }
 };
 

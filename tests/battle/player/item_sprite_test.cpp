@@ -1,4 +1,5 @@
-// Pick-up items: the random kind, drift and bounce, shrinking and expiry, and the pick-up.
+// Pick-up items: the random kind (under the boosts bought too), drift and bounce, shrinking and
+// expiry, and the pick-up.
 
 #include <map>
 
@@ -55,6 +56,35 @@ TEST_F(ItemDraws, RandomKindsFollowTheBattlesState) {
         EXPECT_EQ(static_cast<int>(counts.size()), kinds);
         const double hp = counts.count(ITEM_HP) ? counts.at(ITEM_HP) : 0;
         EXPECT_NEAR(hp / times, c.hpShare, 0.015);
+    }
+}
+
+// The boost's own item is drawn again, so each of the other eight kinds comes an eighth of the
+// time. One kind in eight is 0.125 against 0.111 for one in nine; over 40000 draws one standard
+// deviation of a share is 0.0017, so a band of 0.005 tells them apart.
+TEST_F(ItemDraws, TheBoughtBoostsItemIsDrawnAgain) {
+    struct Case {
+        const char* name;
+        bool wingmanBoost, invincibleBoost;
+        int never;
+    } cases[] = {
+        {"wingmen bought", true, false, ITEM_WING_MAN},
+        {"invincibility bought", false, true, ITEM_IRON_CURTAIN},
+    };
+    const int times = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_->resetLevelScore();
+        data_->setUseWingman(c.wingmanBoost);
+        data_->setUseInvincible(c.invincibleBoost);
+        std::map<int, int> counts = draw(times);
+        EXPECT_EQ(counts.count(c.never), 0u);
+        for (int kind = ITEM_FIRE_DEFAULT; kind <= ITEM_HP; ++kind) {
+            if (kind != c.never) {
+                EXPECT_NEAR(static_cast<double>(counts[kind]) / times, 1.0 / 8, 0.005)
+                    << "kind " << kind;
+            }
+        }
     }
 }
 

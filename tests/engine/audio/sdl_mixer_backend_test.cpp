@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "support/temp_folder.h"
 
 // Runs the real mixer on SDL's dummy audio driver (the test environment sets it), which consumes
 // sound at the normal rate without a sound card.
@@ -190,23 +191,21 @@ std::string standardErrorOf(const fs::path& file, Body body) {
 // SDL's ALSA driver with an ALSA set-up that names no device, as on a machine without a sound
 // card: the device cannot open, and the library prints none of its own lines about it.
 TEST(SdlMixerBackendOpen, AFailedAlsaDeviceLeavesOnlyTheReason) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("sdl_mixer_alsa_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "asound.conf") << "# no devices\n";
+    const ::TempFolder folder;
+    const std::string config = folder.file("asound.conf");
+    std::ofstream(config) << "# no devices\n";
     const std::string previousDriver =
         std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
     ::setenv("SDL_AUDIODRIVER", "alsa", 1);
-    ::setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+    ::setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
 
     std::string why;
     std::unique_ptr<SdlMixerBackend> backend;
     const std::string printed =
-        standardErrorOf(folder / "stderr.txt", [&] { backend = SdlMixerBackend::open(&why); });
+        standardErrorOf(folder.file("stderr.txt"), [&] { backend = SdlMixerBackend::open(&why); });
 
     ::unsetenv("ALSA_CONFIG_PATH");
     ::setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
-    fs::remove_all(folder);
     EXPECT_EQ(backend, nullptr);
     EXPECT_NE(why, "");
     EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;

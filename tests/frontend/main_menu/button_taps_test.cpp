@@ -1,18 +1,12 @@
 // A tap that a button of the main menu takes still ends a touch for the menu itself: the showcase
 // snaps back to the shown page and the weapon demo starts again at level 0.
-#include "engine/ui/scroll_view.h"
 #include "frontend/main_menu/main_menu_fixture.h"
 
 namespace {
 
 constexpr float kW = 480;
 
-class ButtonTapsTest : public MainMenuTest {
-protected:
-    engine::ScrollView* showcase() const {
-        return static_cast<engine::ScrollView*>(view()->childByTag(48));
-    }
-};
+using ButtonTapsTest = MainMenuTest;
 
 TEST_F(ButtonTapsTest, ATapOnAButtonReSnapsTheShowcaseAndRestartsTheDemo) {
     const char* buttons[] = {

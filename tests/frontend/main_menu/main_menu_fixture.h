@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/menu.h"
+#include "engine/ui/scroll_view.h"
 #include "frontend/main_ui_scene.h"
 #include "frontend/main_view.h"
 #include "store/db_util.h"
@@ -24,21 +25,24 @@ protected:
     void openOnPlane(int plane) {
         openWith([plane] { DBUtil::updataDBcurrentPlan(std::to_string(plane)); });
     }
-    // Plane 2, locked on a first run (its price is 200 gold), shown with this much gold.
-    void openOnPlaneTwoWithGold(int gold) {
-        openWith([gold] {
-            DBUtil::updataDBcurrentPlan("2");
+    // The plane shown with this much gold.
+    void openOnPlaneWithGold(int plane, int gold) {
+        openWith([plane, gold] {
+            DBUtil::updataDBcurrentPlan(std::to_string(plane));
             DBUtil::updataDBgoldValue(gold);
         });
     }
+    // Plane 2, locked on a first run (its price is 200 gold), shown with this much gold.
+    void openOnPlaneTwoWithGold(int gold) { openOnPlaneWithGold(2, gold); }
 
     MainView* view() const { return findByType<MainView>(); }
     int shownPlane() const { return MainView::curSelectAircraftIndex; }
     bool leftArrowShown() const { return view()->childByTag(96)->isVisible(); }
     bool rightArrowShown() const { return view()->childByTag(97)->isVisible(); }
-    float showcaseOffset() const {
-        return static_cast<engine::ScrollView*>(view()->childByTag(48))->contentOffset().x;
+    engine::ScrollView* showcase() const {
+        return static_cast<engine::ScrollView*>(view()->childByTag(48));
     }
+    float showcaseOffset() const { return showcase()->contentOffset().x; }
     engine::MenuItem* arrow(int tag) const {
         return static_cast<engine::Menu*>(view()->childByTag(tag))->items().front();
     }

@@ -13,12 +13,6 @@ namespace {
 
 class PlanePricesAndBarsTest : public MainMenuTest {
 protected:
-    void openOnPlaneWithGold(int plane, int gold) {
-        openWith([plane, gold] {
-            DBUtil::updataDBcurrentPlan(std::to_string(plane));
-            DBUtil::updataDBgoldValue(gold);
-        });
-    }
     static int storedUsable(int plane) {
         AirplaneInfoBean bean;
         EXPECT_EQ(DBUtil::getPlaneInfoByID(std::to_string(plane), &bean), 0);
@@ -65,10 +59,8 @@ TEST_F(PlanePricesAndBarsTest, AttributeBarsOutOfTwentyByPlane) {
     };
     openOnPlane(1);
     // Speed, armour, attack and bonus, added in that order.
-    const std::vector<engine::Node*> bars = findAll([](engine::Node* node) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        return sprite && sprite->displayedFrameName() == "mainView_attProgress.png";
-    });
+    const std::vector<engine::Sprite*> bars =
+        spritesShowing(runningScene(), "mainView_attProgress.png");
     ASSERT_EQ(bars.size(), 4u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plane);

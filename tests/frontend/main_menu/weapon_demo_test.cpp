@@ -44,7 +44,7 @@ protected:
             view()->updatelevel(1.0f);
         }
     }
-    engine::Point muzzle() const { return view()->childByTag(48)->position(); }
+    engine::Point muzzle() const { return showcase()->position(); }
 };
 
 TEST_F(WeaponDemoTest, VolleyGrowsWithTheDemoLevel) {

@@ -23,7 +23,7 @@ TEST(StatsServerProgram, ATakenPortEndsWithOneLineAndAFailure) {
     }
     const int status = ::pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by a signal: " << output;
-    EXPECT_NE(WEXITSTATUS(status), 0) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_EQ(output.find('\n'), output.size() - 1) << "one line: " << output;
     EXPECT_NE(output.find(":" + port), std::string::npos) << output;
     EXPECT_NE(output.find("in use"), std::string::npos) << output;
