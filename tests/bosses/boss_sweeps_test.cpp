@@ -46,7 +46,7 @@ TEST_F(BossSweeps, SixDirectionsEighteenDegreesApartThenAgainFromTheLeft) {
     const Sweep sweeps[] = {{3, 8, 0.1f, 1}, {4, 3, 0.2f, 2}};
     for (const Sweep& s : sweeps) {
         SCOPED_TRACE(s.number);
-        BaseBoss* boss = secondFight(s.number);
+        ASSERT_NE(secondFight(s.number), nullptr);
         const float passSeconds = static_cast<float>(s.shotsPerPass - 1) * s.gap;
         advanceSeconds(7.5f * passSeconds);  // seven passes and a half
         const std::vector<Added> shots = sweepShots();
