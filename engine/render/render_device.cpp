@@ -370,6 +370,7 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
         const SDL_Rect cutTarget{placed.x, placed.y, placed.width, placed.height};
         SDL_RenderCopy(output_->renderer, copy->texture, &cutSource, &cutTarget);
     }
+    ++stats_.readyCopies;
     return true;
 }
 

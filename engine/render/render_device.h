@@ -20,6 +20,8 @@ struct RenderStats {
     int submissions = 0;
     int rendererCalls = 0;
     int quads = 0;
+    // Pictures drawn from a stretched, turned or mirrored copy made in an earlier frame.
+    int readyCopies = 0;
 };
 
 // Collects pictures and fills in draw order and hands them to SDL in batches: consecutive

@@ -1,5 +1,7 @@
 #include "engine/render/turned_copies.h"
 
+#include "engine/render/sdl_turn_plan.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -127,7 +129,15 @@ TurnedCopies::~TurnedCopies() {
 const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial,
                                              const SDL_Rect& rect, float width, float height,
                                              double angle, bool mirrored) {
-    const Key key{serial, rect.x, rect.y, rect.w, rect.h, width, height, angle, mirrored};
+    // Kept by what SDL makes of the draw rather than the numbers it came from: a picture moving
+    // across the screen comes with a size, angle and centre that differ in their last bits
+    // from frame to frame (upside down it is 180.000005 degrees in one and -179.999991 in the
+    // next) and is drawn alike all the same.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(source, &scaleMode);
+    Key key{serial, rect.x,
+            rect.y, rect.w,
+            rect.h, sdlTurnPlan(width, height, angle, mirrored, scaleMode != SDL_ScaleModeNearest)};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
         // A copy pays only for a picture drawn the same way again: one that changes every
@@ -145,12 +155,17 @@ const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t 
         // Making a copy costs a few draws of it: a frame makes one at least and more only within
         // a budget, so that a scene full of new pictures is not one long frame; the others
         // wait for the next frame.
-        if (madeThisFrame_ > 0 && madeThisFrame_ + pixels > kMostMadePixelsAFrame) {
+        const bool large = pixels > kMostMadePixelsAFrame;
+        if (large ? largeMadeThisFrame_ : madeThisFrame_ + pixels > kMostMadePixelsAFrame) {
             sighting->second = frame_;
             return nullptr;
         }
         sightings_.erase(sighting);
-        madeThisFrame_ += pixels;
+        if (large) {
+            largeMadeThisFrame_ = true;
+        } else {
+            madeThisFrame_ += pixels;
+        }
         Copy copy;
         if (!make(source, rect, width, height, angle, mirrored, copy)) {
             return nullptr;
@@ -206,6 +221,7 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
 void TurnedCopies::beginFrame() {
     ++frame_;
     madeThisFrame_ = 0;
+    largeMadeThisFrame_ = false;
     for (auto it = sightings_.begin(); it != sightings_.end();) {
         it = it->second < frame_ - 1 ? sightings_.erase(it) : std::next(it);
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -42,7 +43,8 @@ public:
     void beginFrame();
 
 private:
-    using Key = std::tuple<std::uint64_t, int, int, int, int, float, float, double, bool>;
+    // The source upload, its rectangle and SDL's plan of the draw (see sdl_turn_plan.h).
+    using Key = std::tuple<std::uint64_t, int, int, int, int, std::vector<int>>;
     bool make(SDL_Texture* source, const SDL_Rect& rect, float width, float height, double angle,
               bool mirrored, Copy& copy);
 
@@ -50,7 +52,8 @@ private:
     std::map<Key, Copy> copies_;
     std::map<Key, long> sightings_;  // asked for without a copy, by the last frame asked in
     std::int64_t keptPixels_ = 0;
-    std::int64_t madeThisFrame_ = 0;  // pixels of the copies made in this frame
+    std::int64_t madeThisFrame_ = 0;   // pixels of the copies within the budget made this frame
+    bool largeMadeThisFrame_ = false;  // a copy larger than the whole budget made this frame
     long frame_ = 0;
 };
 

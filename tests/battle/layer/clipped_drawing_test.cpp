@@ -1,6 +1,6 @@
 // The render device hands SDL only what lands on the picture (pictures wholly off the output
-// dropped, unstretched copies cut to it): a battle at its busiest must look exactly as it does
-// when every picture is handed over whole.
+// dropped, unstretched copies cut to it, turned and stretched ones drawn from copies made once):
+// a battle at its busiest must look exactly as it does when every picture is handed over whole.
 
 #include <memory>
 #include <string>
@@ -29,21 +29,25 @@ protected:
         screen->device().setClipToOutput(true);
         BattleFixture::TearDown();
     }
-    // The frame as it stands, drawn once with and once without clipping (the battle paused).
-    std::pair<engine::FrameImage, engine::FrameImage> drawBothWays() {
-        director().pause();
+    // The battle drawn as it plays for `frames` frames with clipping, so that the last frame
+    // draws from copies made in earlier ones (where a moving picture's size, angle and centre
+    // differed in their last bits); then, paused, that same frame drawn with every picture
+    // handed over whole.
+    std::pair<engine::FrameImage, engine::FrameImage> drawBothWays(int frames) {
         director().setFrameRenderer(renderer.get());
-        engine::FrameImage images[2];
-        for (bool clipped : {true, false}) {
-            screen->device().setClipToOutput(clipped);
-            // Clipped, the same picture three times: a turned copy is made the second frame a
-            // picture is drawn alike, and drawn from the third.
-            advanceFrames(clipped ? 3 : 1);
-            images[clipped ? 0 : 1] = screen->capture();
+        screen->device().setClipToOutput(true);
+        for (int frame = 0; frame < frames; ++frame) {
+            keepPlaneAlive();
+            advanceFrames();
         }
+        engine::FrameImage clipped = screen->capture();
+        director().pause();
+        screen->device().setClipToOutput(false);
+        advanceFrames();
+        engine::FrameImage whole = screen->capture();
         director().setFrameRenderer(nullptr);
         director().resume();
-        return {images[0], images[1]};
+        return {clipped, whole};
     }
     std::unique_ptr<engine::Screen> screen;
     std::unique_ptr<engine::SceneRenderer> renderer;
@@ -56,15 +60,17 @@ protected:
 TEST_P(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
     ASSERT_NE(startBattle(15), nullptr);
     int compared = 0;
+    constexpr int kDrawnFrames = 12;  // a copy is made the second frame a picture is seen alike
     for (int second = 0; second < 120 && layer(); ++second) {
-        for (int frame = 0; frame < 60; ++frame) {
+        const bool compare = second % 3 == 0;
+        for (int frame = 0; frame < 60 - (compare ? kDrawnFrames : 0); ++frame) {
             keepPlaneAlive();
             advanceFrames();
         }
-        if (second % 3 != 0) {
+        if (!compare) {
             continue;
         }
-        auto [clipped, whole] = drawBothWays();
+        auto [clipped, whole] = drawBothWays(kDrawnFrames);
         ASSERT_FALSE(clipped.empty());
         ASSERT_EQ(clipped.width, whole.width);
         ASSERT_EQ(clipped.height, whole.height);

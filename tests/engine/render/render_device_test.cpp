@@ -134,6 +134,67 @@ TEST(RenderDeviceCopies, TurnsClockwiseAndStretches) {
     EXPECT_EQ(designPixel(image, 220, 400), 0xff000000u);
 }
 
+// A picture turned by quarter turns that crosses the output's edge is drawn from a copy turned
+// once, cut to the part that lands. Moving, its corners change in their last bits, and upside
+// down it is 180 or -180 degrees from one frame to the next: it must still find its copy, and
+// look as SDL draws it whole.
+TEST(RenderDeviceCopies, TurnedPictureCrossingTheEdgeDrawsFromOneCopyAsSdlWould) {
+    auto screen = engine::Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    auto texture = quadrants();
+    struct Case {
+        float angle, twin;
+    };
+    const Case turns[] = {{90, -270}, {180, -180}, {270, -90}};
+    const float centres[][2] = {{10, 400}, {240, 5}, {470, 795}};  // left, bottom, top right
+    const Rgba seeThrough{255, 255, 255, 170};
+    for (const Case& turn : turns) {
+        for (bool mirrored : {false, true}) {
+            for (float stretch : {1.0f, 2.97f}) {
+                for (const auto& centre : centres) {
+                    // `nudge` moves the picture a few millionths of a point, as scrolling does
+                    // to the last bits of its corners.
+                    auto draw = [&](float angle, float nudge) {
+                        screen->beginFrame(Rgba{0, 60, 90, 255});
+                        Quad quad = rectangle(centre[0] + nudge, centre[1] + 1.7f * nudge,
+                                              96 * stretch, 60 * stretch, angle);
+                        if (mirrored) {  // the bottom edge on top
+                            std::swap(quad.x[0], quad.x[3]), std::swap(quad.y[0], quad.y[3]);
+                            std::swap(quad.x[1], quad.x[2]), std::swap(quad.y[1], quad.y[2]);
+                        }
+                        screen->device().drawQuad(*texture, quad, seeThrough);
+                        screen->endFrame();
+                    };
+                    const std::string where =
+                        "angle " + std::to_string(turn.angle) + (mirrored ? " mirrored" : "") +
+                        " stretch " + std::to_string(stretch) + " at " + std::to_string(centre[0]) +
+                        "," + std::to_string(centre[1]);
+                    // Still: the copy is found under either name of the turn. Moving: it is
+                    // found where SDL's picture is the same, and made anew where it is not.
+                    for (float nudge : {0.0f, 3e-5f}) {
+                        screen->device().setClipToOutput(true);
+                        for (int frame = 0; frame < 4; ++frame) {
+                            draw(frame % 2 ? turn.angle : turn.twin, frame * nudge);
+                        }
+                        if (nudge == 0) {
+                            EXPECT_EQ(screen->device().stats().readyCopies, 1) << where;
+                        }
+                        const engine::FrameImage cut = screen->capture();
+                        screen->device().setClipToOutput(false);
+                        draw(turn.angle, 3 * nudge);
+                        const engine::FrameImage whole = screen->capture();
+                        int different = 0;
+                        for (size_t i = 0; i < whole.argb.size(); ++i) {
+                            different += cut.argb[i] != whole.argb[i];
+                        }
+                        EXPECT_EQ(different, 0) << where << (nudge ? " moving" : " still");
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(RenderDevicePaths, DrawTheSamePictureAtAnyAngle) {
     auto screen = engine::Screen::open({.headless = true});
     ASSERT_TRUE(screen);
