@@ -184,7 +184,10 @@ void Screen::beginFrame(Rgba clearColour) {
     if (window_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_GetRendererOutputSize(renderer_, &width, &height);
-        if (ensureFrameTarget(width, height)) {
+        // A GPU's back buffer is undefined once shown, so a GPU draws into a picture of its own
+        // that screenshots read. SDL's software renderer draws into the window's own pixels,
+        // which stay as drawn: a frame picture would only cost a copy of every pixel.
+        if (!software_ && ensureFrameTarget(width, height)) {
             SDL_SetRenderTarget(renderer_, frameTarget_);
         }
     } else {
