@@ -45,6 +45,15 @@ bool finite(const MeshPoint* points, int count) {
     return true;
 }
 
+// SDL's software blend of a fully opaque, untinted pixel is that pixel, plain or stretched (it
+// samples a stretch the same way either way), so such a picture can be copied rather than
+// blended, several times faster, with the same result. Not for turned or mirrored copies,
+// which SDL draws differently when not blending.
+bool copiedAsIs(const Texture& texture, Rgba colour) {
+    return texture.pixels().opaque && colour.r == 255 && colour.g == 255 && colour.b == 255 &&
+           colour.a == 255;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path) {
@@ -193,6 +202,7 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
     switchTo(&texture);
     SDL_SetTextureColorMod(upload, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(upload, colour.a);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
     SDL_Rect source{static_cast<int>(std::lround(quad.u[3])),
                     static_cast<int>(std::lround(quad.v[3])),
                     static_cast<int>(std::lround(quad.u[1] - quad.u[0])),
@@ -219,6 +229,9 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
         PixelBox from{source.x, source.y, source.w, source.h};
         PixelBox to{static_cast<int>(target.x), static_cast<int>(target.y),
                     static_cast<int>(target.w), static_cast<int>(target.h)};
+        if (software_ && copiedAsIs(texture, colour)) {
+            SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+        }
         if (clipToOutput_ && software_ && to.width == from.width && to.height == from.height) {
             if (cutToVisible(from, to)) {
                 const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
@@ -414,6 +427,7 @@ void RenderDevice::flush() {
             // Vertex colours carry the tint; the texture's own modulation must stay neutral.
             SDL_SetTextureColorMod(upload, 255, 255, 255);
             SDL_SetTextureAlphaMod(upload, 255);
+            SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
         }
         const Vertex& first = vertices_.front();
         int stride = static_cast<int>(sizeof(Vertex));

@@ -32,6 +32,8 @@ struct Texture::Pixels {
     DecodedPicture decoded;
     std::string sourceFile;
     bool sourceLost = false;  // decoding it again failed (logged once); not tried again
+    // Every pixel fully opaque: decoded from a picture without transparency (a JPEG, say).
+    bool opaque = false;
     SDL_Renderer* uploadOwner = nullptr;
     SDL_Texture* upload = nullptr;
     std::uint64_t uploadSerial = 0;  // a new number for every upload made

@@ -72,13 +72,26 @@ bool readyForDrawing(DecodedPicture& picture, const std::string& name) {
     return true;
 }
 
+// Whether a decoded picture has no way to be transparent: no alpha channel, no palette (whose
+// colours may carry alpha) and no colour key.
+bool withoutTransparency(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+           !SDL_HasColorKey(surface);
+}
+
 std::unique_ptr<Texture> makeTexture(DecodedPicture picture, const std::string& name,
                                      std::string sourceFile) {
-    if (!picture.surface || !readyForDrawing(picture, name)) {
+    if (!picture.surface) {
         return nullptr;
     }
-    return std::make_unique<Texture>(
-        std::make_unique<Texture::Pixels>(std::move(picture), std::move(sourceFile)), name);
+    const bool opaque = withoutTransparency(picture.surface);
+    if (!readyForDrawing(picture, name)) {
+        return nullptr;
+    }
+    auto pixels = std::make_unique<Texture::Pixels>(std::move(picture), std::move(sourceFile));
+    pixels->opaque = opaque;
+    return std::make_unique<Texture>(std::move(pixels), name);
 }
 
 // Decodes a picture whose pixels were let go after its upload. A file that can no longer be

@@ -7,6 +7,7 @@
 
 #include "asset_folder.h"
 #include "engine/render/screen.h"
+#include "engine/render/sdl_drawing.h"
 #include "engine/render/texture.h"
 
 using engine::Quad;
@@ -191,6 +192,65 @@ TEST(RenderDeviceCopies, TurnedPictureCrossingTheEdgeDrawsFromOneCopyAsSdlWould)
                     }
                 }
             }
+        }
+    }
+}
+
+// A picture without transparency (a JPEG background, say) drawn untinted is copied rather than
+// blended: it must land exactly as the same pixels blended do, plain and stretched, inside the
+// output and across its edges, at the design size and stretched to a larger window.
+TEST(RenderDeviceCopies, OpaquePictureCopiedLandsAsBlended) {
+    std::vector<unsigned> noise(480 * 800), colours(96 * 60);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (unsigned& pixel : noise) {
+        pixel = next();  // any alpha: the output below is not all opaque either
+    }
+    for (unsigned& pixel : colours) {
+        pixel = 0xff000000u | (next() >> 8);
+    }
+    auto background = engine::Texture::fromPixels(480, 800, noise.data(), "noise");
+    auto blended = engine::Texture::fromPixels(96, 60, colours.data(), "blended");
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 96, 60, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    for (int y = 0; y < 60; ++y) {
+        auto* row = static_cast<std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        for (int x = 0; x < 96; ++x) {
+            const unsigned pixel = colours[y * 96 + x];
+            row[3 * x] = pixel >> 16, row[3 * x + 1] = pixel >> 8, row[3 * x + 2] = pixel;
+        }
+    }
+    auto copied = engine::textureFromSurface(rgb, "copied");
+    ASSERT_TRUE(copied && copied->pixels().opaque);
+    ASSERT_FALSE(blended->pixels().opaque);
+    struct Case {
+        float x, y, width, height;
+    };
+    const Case cases[] = {{240, 400, 96, 60},   {20, 400, 96, 60},    {240, 790, 96, 60},
+                          {240, 400, 144, 90},  {470, 10, 144, 90},   {300, 300, 123, 77},
+                          {-10, 820, 300, 200}, {240, 400, 480, 800}, {240, 420, 530, 880}};
+    for (engine::PixelSize output : {engine::PixelSize{480, 800}, engine::PixelSize{614, 1024}}) {
+        auto screen = engine::Screen::open(
+            {.headless = true, .windowWidth = output.width, .windowHeight = output.height});
+        ASSERT_TRUE(screen);
+        for (const Case& at : cases) {
+            engine::FrameImage images[2];
+            for (int opaque = 0; opaque < 2; ++opaque) {
+                screen->beginFrame(Rgba{10, 20, 30, 40});
+                screen->device().drawQuad(*background, rectangle(240, 400, 480, 800, 0, 480, 800),
+                                          Rgba{});
+                screen->device().drawQuad(opaque ? *copied : *blended,
+                                          rectangle(at.x, at.y, at.width, at.height, 0, 96, 60),
+                                          Rgba{});
+                screen->endFrame();
+                images[opaque] = screen->capture();
+            }
+            int different = 0;
+            for (size_t i = 0; i < images[0].argb.size(); ++i) {
+                different += images[0].argb[i] != images[1].argb[i];
+            }
+            EXPECT_EQ(different, 0) << output.width << " wide, at " << at.x << "," << at.y << " "
+                                    << at.width << " x " << at.height;
         }
     }
 }
