@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/rgba_png_decoder.h"
+
 namespace engine {
 namespace {
 
@@ -105,6 +107,66 @@ private:
     std::string message_;
 };
 
+// The whole file, or nothing when it cannot be read (libpng then gives the reason) or is larger
+// than any picture decoded here would come from.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& fullPath) {
+    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (!file) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0 && size <= (1l << 30) && std::fseek(file, 0, SEEK_SET) == 0) {
+            bytes.emplace(static_cast<size_t>(size));
+            if (std::fread(bytes->data(), 1, bytes->size(), file) != bytes->size()) {
+                bytes.reset();
+            }
+        }
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+// libpng's reading of any PNG file it can read.
+DecodedPicture decodeWithLibpng(const std::string& fullPath, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        if (error) {
+            *error = reason;
+        }
+        return DecodedPicture{};
+    };
+    PngReader reader(fullPath);
+    if (!reader.open()) {
+        return fail(reader.message());
+    }
+    png_image& image = reader.image();
+    // Byte order B, G, R, A is SDL's ARGB8888 on a little-endian machine; SDL names it BGRA32
+    // on any machine.
+    image.format = PNG_FORMAT_BGRA;
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
+    if (image.width > 0x7fffu || image.height > 0x7fffu) {  // keeps the sizes below in range
+        return fail("too large: " + std::to_string(image.width) + " x " +
+                    std::to_string(image.height) + " pixels");
+    }
+    const int pitch = width * 4;
+    std::unique_ptr<PictureMemory> memory =
+        PictureMemory::allocate(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+    if (!memory) {
+        return fail("out of memory");
+    }
+    if (!png_image_finish_read(&image, nullptr, memory->data(), pitch, nullptr)) {
+        return fail(reader.message());
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), width, height, 32,
+                                                              pitch, SDL_PIXELFORMAT_BGRA32);
+    if (!surface) {
+        return fail(SDL_GetError());
+    }
+    return DecodedPicture{surface, std::move(memory)};
+}
+
 }  // namespace
 
 bool writePngFile(const std::string& fullPath, const std::uint32_t* argb, int width, int height,
@@ -147,41 +209,20 @@ std::optional<PixelSize> pngFileSize(const std::string& fullPath) {
 }
 
 DecodedPicture decodePngFile(const std::string& fullPath, std::string* error) {
-    auto fail = [&](const std::string& reason) {
-        if (error) {
-            *error = reason;
+    // The game's sheets and screenshots are all 8-bit RGBA: decoded here without libpng, in
+    // well under its time. Any other file, and any damaged one, is libpng's.
+    if (std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(fullPath)) {
+        RgbaPngPixels pixels = decodeRgbaPng(bytes->data(), bytes->size());
+        if (pixels.memory) {
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.memory->data(), pixels.width, pixels.height, 32, pixels.width * 4,
+                SDL_PIXELFORMAT_BGRA32);
+            if (surface) {
+                return DecodedPicture{surface, std::move(pixels.memory)};
+            }
         }
-        return DecodedPicture{};
-    };
-    PngReader reader(fullPath);
-    if (!reader.open()) {
-        return fail(reader.message());
     }
-    png_image& image = reader.image();
-    // Byte order B, G, R, A is SDL's ARGB8888 on a little-endian machine; SDL names it BGRA32
-    // on any machine.
-    image.format = PNG_FORMAT_BGRA;
-    const int width = static_cast<int>(image.width);
-    const int height = static_cast<int>(image.height);
-    if (image.width > 0x7fffu || image.height > 0x7fffu) {  // keeps the sizes below in range
-        return fail("too large: " + std::to_string(image.width) + " x " +
-                    std::to_string(image.height) + " pixels");
-    }
-    const int pitch = width * 4;
-    std::unique_ptr<PictureMemory> memory =
-        PictureMemory::allocate(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    if (!memory) {
-        return fail("out of memory");
-    }
-    if (!png_image_finish_read(&image, nullptr, memory->data(), pitch, nullptr)) {
-        return fail(reader.message());
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), width, height, 32,
-                                                              pitch, SDL_PIXELFORMAT_BGRA32);
-    if (!surface) {
-        return fail(SDL_GetError());
-    }
-    return DecodedPicture{surface, std::move(memory)};
+    return decodeWithLibpng(fullPath, error);
 }
 
 }  // namespace engine

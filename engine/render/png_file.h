@@ -1,7 +1,8 @@
 #pragma once
 
-// PNG files read with libpng straight into memory of their own (see PictureMemory), for the
-// engine's texture code. Safe on any thread.
+// PNG files read straight into memory of their own (see PictureMemory), for the engine's texture
+// code: the common 8-bit RGBA kind by the engine's own decoder (rgba_png_decoder.h), every other
+// with libpng. Safe on any thread.
 
 #include <cstdint>
 #include <memory>
