@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/sdl_blend.h"
 #include "engine/render/sdl_drawing.h"
 
 namespace engine {
@@ -55,6 +56,14 @@ bool copiedAsIs(const Texture& texture, Rgba colour) {
 }
 
 }  // namespace
+
+void setOutputPixels(RenderDevice& device, SDL_Surface* pixels) {
+    RenderDevice::Output& output = device.output();
+    output.pixels = canBlendLikeSdl(pixels) ? pixels : nullptr;
+    if (output.turnedCopies) {
+        output.turnedCopies->keepPixels(output.pixels != nullptr);
+    }
+}
 
 std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDevice::Path path) {
     return std::make_unique<RenderDevice>(
@@ -355,6 +364,10 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
     }
     PixelBox to{static_cast<int>(target[0]), static_cast<int>(target[1]),
                 static_cast<int>(target[2]), static_cast<int>(target[3])};
+    // How SDL blends the picture: a stretch straight onto the output blends through its
+    // stretching routine, anything else (a turn, or a stretch into a temporary picture) as a
+    // plain copy of what it made.
+    bool blendAsStretch = false;
     if (!mirrored && angle == 0) {
         // A plain copy: SDL stretches it straight onto the output unless it crosses the
         // output's edge, where it stretches the whole into a temporary picture first.
@@ -362,26 +375,53 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
         const bool inside = to.x >= outputBox_.x && to.y >= outputBox_.y &&
                             to.x + to.width <= outputBox_.x + outputBox_.width &&
                             to.y + to.height <= outputBox_.y + outputBox_.height;
-        if (!stretched || inside) {
+        if (!stretched) {
             return false;
+        }
+        if (inside) {
+            // Straight onto the output a copy can stand in only where the device blends it
+            // itself (SDL's plain blend rounds otherwise than its stretch), and only wholly in
+            // sight (a clip would make SDL sample the picture otherwise). A picture copied as
+            // it is (see copiedAsIs) stretches fast enough as it is.
+            const PixelBox visible = visibleBox();
+            const bool inSight = to.x >= visible.x && to.y >= visible.y &&
+                                 to.x + to.width <= visible.x + visible.width &&
+                                 to.y + to.height <= visible.y + visible.height;
+            if (!output_->pixels || !inSight || copiedAsIs(texture, colour)) {
+                return false;
+            }
+            blendAsStretch = true;
         }
     }
     SDL_Texture* upload = deviceTexture(texture, output_->renderer);  // the caller's, made
     const SDL_Rect rect{source.x, source.y, source.width, source.height};
-    const TurnedCopies::Copy* copy = copies->find(upload, texture.pixels().uploadSerial, rect,
-                                                  target[2], target[3], angle, mirrored);
+    TurnedCopies::Copy* copy = copies->find(upload, texture.pixels().uploadSerial, rect, target[2],
+                                            target[3], angle, mirrored);
     applyClip();  // making a copy draws elsewhere and resets the clip
     if (!copy) {
         return false;
     }
     PixelBox from{0, 0, copy->width, copy->height};
     PixelBox placed{to.x + copy->offsetX, to.y + copy->offsetY, copy->width, copy->height};
-    if (copy->texture && cutToVisible(from, placed)) {
-        SDL_SetTextureColorMod(copy->texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(copy->texture, colour.a);
-        const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
-        const SDL_Rect cutTarget{placed.x, placed.y, placed.width, placed.height};
-        SDL_RenderCopy(output_->renderer, copy->texture, &cutSource, &cutTarget);
+    if (copy->width > 0 && cutToVisible(from, placed)) {
+        SDL_Surface* pixels = output_->pixels;
+        // Straight into the output's pixels while they are what the renderer draws into (no
+        // picture of its own as its target) and the size it reports.
+        if (pixels && !copy->pixels.empty() && !SDL_GetRenderTarget(output_->renderer) &&
+            pixels->w == outputBox_.width && pixels->h == outputBox_.height) {
+            SDL_RenderFlush(output_->renderer);  // what SDL holds back lands first
+            blendLikeSdl(copy->pixels.data() + static_cast<size_t>(from.y) * copy->width + from.x,
+                         copy->width, from.width, from.height, pixels, placed.x, placed.y,
+                         SDL_Color{colour.r, colour.g, colour.b, colour.a}, blendAsStretch);
+        } else if (blendAsStretch) {
+            return false;  // the output changed under it: SDL draws it this time
+        } else if (SDL_Texture* ready = copies->uploadOf(*copy)) {
+            SDL_SetTextureColorMod(ready, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(ready, colour.a);
+            const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
+            const SDL_Rect cutTarget{placed.x, placed.y, placed.width, placed.height};
+            SDL_RenderCopy(output_->renderer, ready, &cutSource, &cutTarget);
+        }
     }
     ++stats_.readyCopies;
     return true;

@@ -75,6 +75,9 @@ public:
     // that they are.
     void setClipToOutput(bool on) { clipToOutput_ = on; }
 
+    // What the device draws into, for the engine's drawing code (render/sdl_drawing.h).
+    Output& output() { return *output_; }
+
 private:
     void switchTo(const Texture* texture);
     void pushVertex(float designX, float designY, float u, float v, Rgba colour);

@@ -195,6 +195,12 @@ void Screen::beginFrame(Rgba clearColour) {
         height = surface_->h;
     }
     device_->setFit(fitTo(width, height));
+    // SDL's software renderer draws into the screen's surface, or into the window's own.
+    SDL_Surface* pixels = nullptr;
+    if (software_) {
+        pixels = window_ ? (frameTarget_ ? nullptr : SDL_GetWindowSurface(window_)) : surface_;
+    }
+    setOutputPixels(*device_, pixels);
     device_->beginFrame(clearColour);
 }
 

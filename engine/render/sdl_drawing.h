@@ -43,7 +43,15 @@ struct RenderDevice::Output {
     SDL_Renderer* renderer;
     // Made for SDL's software renderer only; gone before the renderer is.
     std::unique_ptr<TurnedCopies> turnedCopies;
+    // The pixels SDL's software renderer draws into (the screen's surface, or the window's),
+    // set by the screen each frame; null where they are not known. Ready copies are blended
+    // straight into them where the device can blend exactly as SDL would.
+    SDL_Surface* pixels = nullptr;
 };
+
+// Tells the device, before a frame, which pixels its software renderer draws into (null: not
+// known, or not drawn in software).
+void setOutputPixels(RenderDevice& device, SDL_Surface* pixels);
 
 // Takes ownership of the surface (any format; converted), a picture made in memory, whose
 // pixels stay for the texture's life. Null for a null surface, or (with a log line) when it

@@ -126,9 +126,9 @@ TurnedCopies::~TurnedCopies() {
     }
 }
 
-const TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial,
-                                             const SDL_Rect& rect, float width, float height,
-                                             double angle, bool mirrored) {
+TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial,
+                                       const SDL_Rect& rect, float width, float height,
+                                       double angle, bool mirrored) {
     // Kept by what SDL makes of the draw rather than the numbers it came from: a picture moving
     // across the screen comes with a size, angle and centre that differ in their last bits
     // from frame to frame (upside down it is 180.000005 degrees in one and -179.999991 in the
@@ -200,22 +200,44 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
         return false;
     }
     const SDL_Rect box = coveredBox(drawn, probe);
+    copy = Copy{};
+    copy.lastUsed = frame_;
     if (box.w == 0) {
-        copy = Copy{nullptr, 0, 0, 0, 0, frame_};  // nothing of it shows
-        return true;
+        return true;  // nothing of it shows
+    }
+    copy.offsetX = box.x - probe.left;
+    copy.offsetY = box.y - probe.top;
+    copy.width = box.w;
+    copy.height = box.h;
+    copy.pixels.resize(static_cast<size_t>(box.w) * box.h);
+    for (int y = 0; y < box.h; ++y) {
+        const Uint32* from = drawn.data() + static_cast<size_t>(box.y + y) * probe.width + box.x;
+        std::copy(from, from + box.w, copy.pixels.begin() + static_cast<std::ptrdiff_t>(y) * box.w);
+    }
+    if (!keepPixels_ && !uploadOf(copy)) {
+        return false;
+    }
+    return true;
+}
+
+SDL_Texture* TurnedCopies::uploadOf(Copy& copy) {
+    if (copy.texture || copy.pixels.empty()) {
+        return copy.texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, box.w, box.h);
-    const Uint32* boxStart = drawn.data() + static_cast<size_t>(box.y) * probe.width + box.x;
-    if (!texture || SDL_UpdateTexture(texture, nullptr, boxStart, probe.width * 4) != 0) {
+                                             SDL_TEXTUREACCESS_STATIC, copy.width, copy.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, copy.pixels.data(), copy.width * 4) != 0) {
         if (texture) {
             SDL_DestroyTexture(texture);
         }
-        return false;
+        return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    copy = Copy{texture, box.x - probe.left, box.y - probe.top, box.w, box.h, frame_};
-    return true;
+    copy.texture = texture;
+    if (!keepPixels_) {
+        copy.pixels = {};  // the upload holds them now
+    }
+    return texture;
 }
 
 void TurnedCopies::beginFrame() {

@@ -30,14 +30,23 @@ public:
     // first time (a picture drawn differently every frame is not worth a copy), and when it
     // cannot be made or would be too large to keep. A copy without a texture shows nothing.
     struct Copy {
+        // The copy's pixels (ARGB, `width` a row), kept where the device blends them itself
+        // (see keepPixels()); otherwise, and on demand, an upload to draw with SDL.
+        std::vector<std::uint32_t> pixels;
         SDL_Texture* texture = nullptr;
         int offsetX = 0, offsetY = 0;
         int width = 0, height = 0;
         long lastUsed = 0;
     };
     // `serial` names the source upload (an address may be reused by a later one).
-    const Copy* find(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect, float width,
-                     float height, double angle, bool mirrored);
+    Copy* find(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect, float width,
+               float height, double angle, bool mirrored);
+    // The copy as an upload for SDL, made from its pixels the first time it is asked for; null
+    // when it cannot be made (or the copy shows nothing).
+    SDL_Texture* uploadOf(Copy& copy);
+
+    // On, copies made from now on keep their pixels instead of an upload.
+    void keepPixels(bool on) { keepPixels_ = on; }
 
     // Starts a frame: copies not drawn in the last two frames are let go.
     void beginFrame();
@@ -55,6 +64,7 @@ private:
     std::int64_t madeThisFrame_ = 0;   // pixels of the copies within the budget made this frame
     bool largeMadeThisFrame_ = false;  // a copy larger than the whole budget made this frame
     long frame_ = 0;
+    bool keepPixels_ = false;
 };
 
 }  // namespace engine
