@@ -216,6 +216,7 @@ run_ours() {
     size=$(xdotool getactivewindow getwindowgeometry 2> /dev/null | awk '/Geometry/ { print $2 }' || true)
     stop_process "$pid"
     renderer=$(grep -o 'window renderer [^(]*' "$work/log.txt" | head -1 || true)
+    renderer=${renderer% }
     [[ " $* " == *" --no-java "* ]] && java=no
     printf "%-24s %3d %7s %6s %8s %8s %6s  window %s, %s; jvm %s; at the end: %s\n" "$name" \
         "$run" "$cpu" "$percent" "$((hwm / 1024))" "$((pss / 1024))" "$rate" "${size:-?}" \
