@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -27,7 +28,8 @@ bool decides(const char* setting) {
 
 }  // namespace
 
-WindowRendererChoice chooseWindowRenderer(const char* setting, const std::string& glRenderer) {
+WindowRendererChoice chooseWindowRenderer(const char* setting, bool gpuDevice,
+                                          const std::string& glRenderer) {
     if (decides(setting)) {
         return {std::string(setting) == "software", std::string(kRendererSetting) + "=" + setting};
     }
@@ -36,6 +38,9 @@ WindowRendererChoice chooseWindowRenderer(const char* setting, const std::string
         const std::string value = setting;
         ignored = std::string(" (") + kRendererSetting + "=" + value +
                   " ignored: it takes software or accelerated)";
+    }
+    if (!gpuDevice) {
+        return {true, "no GPU device, so any GL would be a software rasteriser" + ignored};
     }
     if (glRenderer.empty()) {
         return {false, "no GL renderer could be read" + ignored};
@@ -67,10 +72,28 @@ std::string probeGlRenderer() {
     return name;
 }
 
+bool gpuDevicePresent() {
+#if defined(__linux__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error) ||
+           std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return true;  // no cheap way to tell: the GL is asked
+#endif
+}
+
 WindowRendererChoice chooseWindowRenderer() {
     const char* setting = std::getenv(kRendererSetting);
-    // Where the setting decides, no GL is loaded just to be asked.
-    return chooseWindowRenderer(setting, decides(setting) ? std::string() : probeGlRenderer());
+    // Where the setting or the missing GPU decides, no GL is loaded just to be asked.
+    const bool gpu = decides(setting) || gpuDevicePresent();
+    return chooseWindowRenderer(setting, gpu,
+                                decides(setting) || !gpu ? std::string() : probeGlRenderer());
 }
 
 }  // namespace engine
