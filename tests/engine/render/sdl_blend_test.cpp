@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,32 @@ std::uint32_t* row(SDL_Surface* surface, int y) {
                                             y * surface->pitch);
 }
 
+void fill(SDL_Surface* surface, Random& random) {
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            row(surface, y)[x] = random.pixel();
+        }
+    }
+}
+
+// Two outputs of one size: the second starts as a copy of the first.
+void fillAlike(SDL_Surface* first, SDL_Surface* second, Random& random) {
+    fill(first, random);
+    for (int y = 0; y < first->h; ++y) {
+        std::copy(row(first, y), row(first, y) + first->w, row(second, y));
+    }
+}
+
+int differing(SDL_Surface* a, SDL_Surface* b) {
+    int count = 0;
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            count += row(a, y)[x] != row(b, y)[x];
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 TEST(SdlBlend, MatchesSdlForEveryTintOntoEitherOutput) {
@@ -65,16 +92,8 @@ TEST(SdlBlend, MatchesSdlForEveryTintOntoEitherOutput) {
                 if (!engine::canBlendLikeSdl(s.bySdl)) {
                     GTEST_SKIP() << "SDL blends with other routines on this machine";
                 }
-                for (int y = 0; y < height; ++y) {
-                    for (int x = 0; x < width; ++x) {
-                        row(s.source, y)[x] = random.pixel();
-                    }
-                }
-                for (int y = 0; y < 50; ++y) {
-                    for (int x = 0; x < 80; ++x) {
-                        row(s.bySdl, y)[x] = row(s.byEngine, y)[x] = random.pixel();
-                    }
-                }
+                fill(s.source, random);
+                fillAlike(s.bySdl, s.byEngine, random);
                 SDL_SetSurfaceBlendMode(s.source, SDL_BLENDMODE_BLEND);
                 SDL_SetSurfaceColorMod(s.source, tint.r, tint.g, tint.b);
                 SDL_SetSurfaceAlphaMod(s.source, tint.a);
@@ -82,13 +101,7 @@ TEST(SdlBlend, MatchesSdlForEveryTintOntoEitherOutput) {
                 ASSERT_EQ(SDL_BlitSurface(s.source, nullptr, s.bySdl, &at), 0);
                 engine::blendLikeSdl(static_cast<const std::uint32_t*>(s.source->pixels),
                                      s.source->pitch / 4, width, height, s.byEngine, 9, 6, tint);
-                int different = 0;
-                for (int y = 0; y < 50; ++y) {
-                    for (int x = 0; x < 80; ++x) {
-                        different += row(s.bySdl, y)[x] != row(s.byEngine, y)[x];
-                    }
-                }
-                EXPECT_EQ(different, 0)
+                EXPECT_EQ(differing(s.bySdl, s.byEngine), 0)
                     << (format == SDL_PIXELFORMAT_RGB888 ? "RGB888" : "ARGB8888") << " tint "
                     << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << "," << int(tint.a)
                     << " width " << width;
@@ -116,16 +129,8 @@ TEST(SdlBlend, AStretchBlendsAsSdlBlendsAStretch) {
                 SDL_FreeSurface(stretch);
                 GTEST_SKIP() << "SDL blends with other routines on this machine";
             }
-            for (int y = 0; y < 17; ++y) {
-                for (int x = 0; x < 23; ++x) {
-                    row(s.source, y)[x] = random.pixel();
-                }
-            }
-            for (int y = 0; y < 50; ++y) {
-                for (int x = 0; x < 60; ++x) {
-                    row(s.bySdl, y)[x] = row(s.byEngine, y)[x] = random.pixel();
-                }
-            }
+            fill(s.source, random);
+            fillAlike(s.bySdl, s.byEngine, random);
             SDL_SetSurfaceBlendMode(s.source, SDL_BLENDMODE_NONE);
             ASSERT_EQ(SDL_BlitScaled(s.source, nullptr, stretch, nullptr), 0);
             SDL_SetSurfaceBlendMode(s.source, SDL_BLENDMODE_BLEND);
@@ -136,13 +141,7 @@ TEST(SdlBlend, AStretchBlendsAsSdlBlendsAStretch) {
             engine::blendLikeSdl(static_cast<const std::uint32_t*>(stretch->pixels),
                                  stretch->pitch / 4, 37, 30, s.byEngine, 11, 8, tint, true);
             SDL_FreeSurface(stretch);
-            int different = 0;
-            for (int y = 0; y < 50; ++y) {
-                for (int x = 0; x < 60; ++x) {
-                    different += row(s.bySdl, y)[x] != row(s.byEngine, y)[x];
-                }
-            }
-            EXPECT_EQ(different, 0)
+            EXPECT_EQ(differing(s.bySdl, s.byEngine), 0)
                 << (format == SDL_PIXELFORMAT_RGB888 ? "RGB888" : "ARGB8888") << " tint "
                 << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << "," << int(tint.a);
         }
