@@ -8,6 +8,7 @@
 
 #include "engine/render/sdl_blend.h"
 #include "engine/render/sdl_drawing.h"
+#include "engine/render/sdl_turn_plan.h"
 
 namespace engine {
 namespace {
@@ -391,6 +392,12 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
                 return false;
             }
             blendAsStretch = true;
+        } else if (copiedAsIs(texture, colour) &&
+                   drawSampled(texture, source, to, target, angle, mirrored, colour, false)) {
+            // An opaque picture crossing the edge (a background, taller than the output) is
+            // only copied pixel for pixel: the part in sight costs less than a copy of the whole
+            // kept for it, which a background scrolling by fractions of a pixel changes often.
+            return true;
         }
     }
     SDL_Texture* upload = deviceTexture(texture, output_->renderer);  // the caller's, made
@@ -398,17 +405,16 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
     TurnedCopies::Copy* copy = copies->find(upload, texture.pixels().uploadSerial, rect, target[2],
                                             target[3], angle, mirrored);
     applyClip();  // making a copy draws elsewhere and resets the clip
+    SDL_Surface* pixels = blendsItself() ? output_->pixels : nullptr;
     if (!copy) {
-        return false;
+        // Without a copy yet (a picture new in this frame, or one of many): the part in sight
+        // worked out from the source rectangle, where the device blends itself.
+        return drawSampled(texture, source, to, target, angle, mirrored, colour, blendAsStretch);
     }
     PixelBox from{0, 0, copy->width, copy->height};
     PixelBox placed{to.x + copy->offsetX, to.y + copy->offsetY, copy->width, copy->height};
     if (copy->width > 0 && cutToVisible(from, placed)) {
-        SDL_Surface* pixels = output_->pixels;
-        // Straight into the output's pixels while they are what the renderer draws into (no
-        // picture of its own as its target) and the size it reports.
-        if (pixels && !copy->pixels.empty() && !SDL_GetRenderTarget(output_->renderer) &&
-            pixels->w == outputBox_.width && pixels->h == outputBox_.height) {
+        if (pixels && !copy->pixels.empty()) {
             SDL_RenderFlush(output_->renderer);  // what SDL holds back lands first
             blendLikeSdl(copy->pixels.data() + static_cast<size_t>(from.y) * copy->width + from.x,
                          copy->width, from.width, from.height, pixels, placed.x, placed.y,
@@ -424,6 +430,48 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
         }
     }
     ++stats_.readyCopies;
+    return true;
+}
+
+bool RenderDevice::blendsItself() const {
+    // Into the output's pixels while they are what the renderer draws into (no picture of its
+    // own as its target) and the size it reports.
+    const SDL_Surface* pixels = output_->pixels;
+    return pixels && !SDL_GetRenderTarget(output_->renderer) && pixels->w == outputBox_.width &&
+           pixels->h == outputBox_.height;
+}
+
+bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox,
+                               const PixelBox& to, const float target[4], double angle,
+                               bool mirrored, Rgba colour, bool blendAsStretch) {
+    SDL_Texture* upload = deviceTexture(texture, output_->renderer);
+    if (!blendsItself() || !upload || !TurnedCopies::nearestSampling(upload)) {
+        return false;
+    }
+    SDL_Surface* pixels = output_->pixels;
+    const SDL_Rect rect{sourceBox.x, sourceBox.y, sourceBox.width, sourceBox.height};
+    const std::vector<std::uint32_t>* source =
+        output_->turnedCopies->sourcePixels(upload, texture.pixels().uploadSerial, rect);
+    applyClip();  // reading the source back draws elsewhere
+    if (!source) {
+        return false;
+    }
+    const SdlTurn turn = sdlTurn(target[2], target[3], angle, mirrored);
+    PixelBox from{0, 0, turn.boxWidth, turn.boxHeight};
+    PixelBox placed{to.x + turn.left, to.y + turn.top, turn.boxWidth, turn.boxHeight};
+    if (turn.boxWidth <= 0 || turn.boxHeight <= 0 || !cutToVisible(from, placed)) {
+        return true;
+    }
+    const SdlTurnSampler sampler(turn, source->data(), rect.w, rect.h);
+    sampledRow_.resize(static_cast<size_t>(from.width));
+    SDL_RenderFlush(output_->renderer);  // what SDL holds back lands first
+    for (int row = 0; row < from.height; ++row) {
+        sampler.row(from.y + row, from.x, from.width, sampledRow_.data());
+        blendLikeSdl(sampledRow_.data(), from.width, from.width, 1, pixels, placed.x,
+                     placed.y + row, SDL_Color{colour.r, colour.g, colour.b, colour.a},
+                     blendAsStretch);
+    }
+    ++stats_.sampledPictures;
     return true;
 }
 

@@ -22,6 +22,8 @@ struct RenderStats {
     int quads = 0;
     // Pictures drawn from a stretched, turned or mirrored copy made in an earlier frame.
     int readyCopies = 0;
+    // Stretched, turned or mirrored pictures without a copy, worked out pixel by pixel.
+    int sampledPictures = 0;
 };
 
 // Collects pictures and fills in draw order and hands them to SDL in batches: consecutive
@@ -97,6 +99,14 @@ private:
     // `target` is x, y, width, height in pixels before SDL's rounding.
     bool drawTurnedCopy(const Texture& texture, const PixelBox& source, const float target[4],
                         double angle, bool mirrored, Rgba colour);
+    // Whether the device blends into the output's pixels itself this frame.
+    bool blendsItself() const;
+    // The part in sight of a stretched, turned or mirrored copy (`to` the target in whole
+    // pixels) worked out by the device from the source rectangle and blended into the output's
+    // pixels, as SDL would draw it; false, with nothing drawn, where it cannot.
+    bool drawSampled(const Texture& texture, const PixelBox& source, const PixelBox& to,
+                     const float target[4], double angle, bool mirrored, Rgba colour,
+                     bool blendAsStretch);
     // A plain, unstretched copy cut to the visible box; false when nothing of it is left.
     bool cutToVisible(PixelBox& source, PixelBox& target) const;
 
@@ -113,6 +123,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<PixelBox> clips_;  // innermost last
+    std::vector<std::uint32_t> sampledRow_;
     PixelBox outputBox_{0, 0, 0, 0};
     bool software_ = false;  // SDL's software renderer, which draws copies at whole pixels
     bool clipToOutput_ = true;

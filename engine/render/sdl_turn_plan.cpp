@@ -40,15 +40,17 @@ void appendPixelRun(std::vector<int>& plan, int start, int step, int count, bool
 
 }  // namespace
 
-std::vector<int> sdlTurnPlan(float width, float height, double angle, bool mirrored, bool smooth) {
+SdlTurn sdlTurn(float width, float height, double angle, bool mirrored) {
+    SdlTurn turn;
     // The renderer takes the target's size in whole pixels (truncated), the centre as given.
-    const int pixelWidth = static_cast<int>(width);
-    const int pixelHeight = static_cast<int>(height);
-    std::vector<int> plan{pixelWidth, pixelHeight, mirrored ? 1 : 0, smooth ? 1 : 0};
+    turn.width = static_cast<int>(width);
+    turn.height = static_cast<int>(height);
+    turn.flipY = mirrored;
+    turn.boxWidth = turn.width;
+    turn.boxHeight = turn.height;
     // Neither turned nor mirrored (angle a whole number of turns) is the renderer's plain copy.
     if (!mirrored && static_cast<int>(angle / 360) == angle / 360) {
-        plan.push_back(-2);
-        return plan;
+        return turn;
     }
     const double centreX = width / 2.0f;
     const double centreY = height / 2.0f;
@@ -59,56 +61,181 @@ std::vector<int> sdlTurnPlan(float width, float height, double angle, bool mirro
     const double cosine = std::cos(radians);
     double xs[4], ys[4];
     turnPoint(0.5, 0.5, sine, cosine, centreX, centreY, xs[0], ys[0]);
-    turnPoint(pixelWidth - 0.5, 0.5, sine, cosine, centreX, centreY, xs[1], ys[1]);
-    turnPoint(0.5, pixelHeight - 0.5, sine, cosine, centreX, centreY, xs[2], ys[2]);
-    turnPoint(pixelWidth - 0.5, pixelHeight - 0.5, sine, cosine, centreX, centreY, xs[3], ys[3]);
-    const int left =
+    turnPoint(turn.width - 0.5, 0.5, sine, cosine, centreX, centreY, xs[1], ys[1]);
+    turnPoint(0.5, turn.height - 0.5, sine, cosine, centreX, centreY, xs[2], ys[2]);
+    turnPoint(turn.width - 0.5, turn.height - 0.5, sine, cosine, centreX, centreY, xs[3], ys[3]);
+    turn.left =
         static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
     const int right =
         static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
-    const int top =
+    turn.top =
         static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
     const int bottom =
         static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
-    int boxWidth = right - left;
-    int boxHeight = bottom - top;
-    plan.insert(plan.end(), {left, top});
+    turn.boxWidth = right - turn.left;
+    turn.boxHeight = bottom - turn.top;
 
     // An exact quarter turn is a plain transposition of whole pixels, of the picture's own size.
     int quarter = static_cast<int>(angle / 90);
     if (quarter == angle / 90) {
-        quarter = (quarter % 4 + 4) % 4;
-        if (quarter & 1) {
-            boxWidth = pixelHeight;
-            boxHeight = pixelWidth;
-        } else {
-            boxWidth = pixelWidth;
-            boxHeight = pixelHeight;
-        }
-        plan.insert(plan.end(), {boxWidth, boxHeight, quarter});
-        return plan;
+        turn.kind = SdlTurn::Kind::QuarterTurn;
+        turn.quarter = (quarter % 4 + 4) % 4;
+        turn.boxWidth = turn.quarter & 1 ? turn.height : turn.width;
+        turn.boxHeight = turn.quarter & 1 ? turn.width : turn.height;
+        return turn;
     }
 
-    // Any other angle steps through the source in 16.16 fixed point from each row's start:
-    // the pixel read at column x of a row is (start + x * step) >> 16, across and down.
-    const int fixedSine = static_cast<int>(-sine * 65536.0);  // clockwise: the sine reversed
-    const int fixedCosine = static_cast<int>(cosine * 65536.0);
+    // Any other angle steps through the picture in 16.16 fixed point from each row's start.
+    turn.kind = SdlTurn::Kind::AnyTurn;
+    turn.fixedSine = static_cast<int>(-sine * 65536.0);  // clockwise: the sine reversed
+    turn.fixedCosine = static_cast<int>(cosine * 65536.0);
     const int fixedCentreX = static_cast<int>(centreX * 65536.0);
     const int fixedCentreY = static_cast<int>(centreY * 65536.0);
     constexpr int kFixedHalf = 1 << 15;
-    plan.insert(plan.end(), {boxWidth, boxHeight, -1, fixedSine, fixedCosine});
-    plan.reserve(plan.size() + 4 * static_cast<size_t>(std::max(boxHeight, 0)));
-    for (int row = 0; row < boxHeight; ++row) {
-        const double sourceX = left + 0 + 0.5 - centreX;
-        const double sourceY = top + row + 0.5 - centreY;
-        const int startX = static_cast<int>((fixedCosine * sourceX - fixedSine * sourceY) +
-                                            fixedCentreX - kFixedHalf);
-        const int startY = static_cast<int>((fixedSine * sourceX + fixedCosine * sourceY) +
-                                            fixedCentreY - kFixedHalf);
-        appendPixelRun(plan, startX, fixedCosine, boxWidth, smooth);
-        appendPixelRun(plan, startY, fixedSine, boxWidth, smooth);
+    turn.rowStarts.reserve(static_cast<size_t>(std::max(turn.boxHeight, 0)));
+    for (int row = 0; row < turn.boxHeight; ++row) {
+        const double sourceX = turn.left + 0 + 0.5 - centreX;
+        const double sourceY = turn.top + row + 0.5 - centreY;
+        turn.rowStarts.emplace_back(
+            static_cast<int>((turn.fixedCosine * sourceX - turn.fixedSine * sourceY) +
+                             fixedCentreX - kFixedHalf),
+            static_cast<int>((turn.fixedSine * sourceX + turn.fixedCosine * sourceY) +
+                             fixedCentreY - kFixedHalf));
+    }
+    return turn;
+}
+
+std::vector<int> sdlTurnPlan(float width, float height, double angle, bool mirrored, bool smooth) {
+    const SdlTurn turn = sdlTurn(width, height, angle, mirrored);
+    std::vector<int> plan{turn.width, turn.height, mirrored ? 1 : 0, smooth ? 1 : 0};
+    switch (turn.kind) {
+        case SdlTurn::Kind::Stretch:
+            plan.push_back(-2);
+            return plan;
+        case SdlTurn::Kind::QuarterTurn:
+            plan.insert(plan.end(),
+                        {turn.left, turn.top, turn.boxWidth, turn.boxHeight, turn.quarter});
+            return plan;
+        case SdlTurn::Kind::AnyTurn:
+            break;
+    }
+    plan.insert(plan.end(), {turn.left, turn.top, turn.boxWidth, turn.boxHeight, -1, turn.fixedSine,
+                             turn.fixedCosine});
+    plan.reserve(plan.size() + 4 * turn.rowStarts.size());
+    for (const auto& [startX, startY] : turn.rowStarts) {
+        appendPixelRun(plan, startX, turn.fixedCosine, turn.boxWidth, smooth);
+        appendPixelRun(plan, startY, turn.fixedSine, turn.boxWidth, smooth);
     }
     return plan;
+}
+
+namespace {
+
+// SDL's nearest-pixel stretch of `from` pixels to `to`: the source pixel each one shows.
+std::vector<int> stretchSteps(int from, int to) {
+    std::vector<int> steps(static_cast<size_t>(std::max(to, 0)));
+    if (to <= 0) {
+        return steps;
+    }
+    const std::uint32_t step = static_cast<std::uint32_t>((from << 16) / to);
+    std::uint32_t position = step / 2;
+    for (int& source : steps) {
+        source = static_cast<int>(position >> 16);
+        position += step;
+    }
+    return steps;
+}
+
+}  // namespace
+
+SdlTurnSampler::SdlTurnSampler(const SdlTurn& turn, const std::uint32_t* source, int sourceWidth,
+                               int sourceHeight)
+    : turn_(turn),
+      source_(source),
+      sourceWidth_(sourceWidth),
+      sourceColumn_(stretchSteps(sourceWidth, turn.width)),
+      sourceRow_(stretchSteps(sourceHeight, turn.height)) {
+    if (turn.kind != SdlTurn::Kind::QuarterTurn) {
+        return;
+    }
+    // SDL walks the stretched picture from one of its corners, a pixel (or a row) a step, and
+    // mirrors by walking the other way; as (column, row) steps:
+    const int across = 1;  // one pixel along a row
+    const int down = turn.flipY ? -1 : 1;
+    const int w = turn.width, h = turn.height;
+    int signX = 1, signY = 1;
+    // (column, row) of a step along the box's row, and of the step to the next box row.
+    int stepC = 0, stepR = 0, nextC = 0, nextR = 0;
+    switch (turn.quarter) {
+        case 0:
+            stepC = across, stepR = 0;
+            nextC = -w * stepC, nextR = down - w * stepR;
+            break;
+        case 1:
+            stepC = 0, stepR = -down;
+            nextC = across - h * stepC, nextR = -h * stepR;
+            signY = -1;
+            break;
+        case 2:
+            stepC = -across, stepR = 0;
+            nextC = -w * stepC, nextR = -w * stepR - down;
+            signX = signY = -1;
+            break;
+        default:
+            stepC = 0, stepR = down;
+            nextC = -h * stepC - across, nextR = -h * stepR;
+            signX = -1;
+            break;
+    }
+    if (turn.flipY) {
+        signY = -signY;
+    }
+    startColumn_ = signX < 0 ? w - 1 : 0;
+    startRow_ = signY < 0 ? h - 1 : 0;
+    stepColumn_ = stepC, stepRow_ = stepR;
+    // After a whole box row the walk has also taken boxWidth steps along it.
+    nextRowColumn_ = turn.boxWidth * stepC + nextC;
+    nextRowRow_ = turn.boxWidth * stepR + nextR;
+}
+
+void SdlTurnSampler::row(int y, int x, int count, std::uint32_t* out) const {
+    switch (turn_.kind) {
+        case SdlTurn::Kind::Stretch: {
+            const std::uint32_t* sourceRow =
+                source_ + static_cast<size_t>(sourceRow_[y]) * sourceWidth_;
+            for (int i = 0; i < count; ++i) {
+                out[i] = sourceRow[sourceColumn_[x + i]];
+            }
+            return;
+        }
+        case SdlTurn::Kind::QuarterTurn: {
+            int column = startColumn_ + y * nextRowColumn_ + x * stepColumn_;
+            int row = startRow_ + y * nextRowRow_ + x * stepRow_;
+            for (int i = 0; i < count; ++i, column += stepColumn_, row += stepRow_) {
+                out[i] = stretched(column, row);
+            }
+            return;
+        }
+        case SdlTurn::Kind::AnyTurn: {
+            const auto [startX, startY] = turn_.rowStarts[static_cast<size_t>(y)];
+            int across = startX + x * turn_.fixedCosine;
+            int down = startY + x * turn_.fixedSine;
+            for (int i = 0; i < count; ++i, across += turn_.fixedCosine, down += turn_.fixedSine) {
+                int column = across >> 16;
+                int row = down >> 16;
+                if (static_cast<unsigned>(column) < static_cast<unsigned>(turn_.width) &&
+                    static_cast<unsigned>(row) < static_cast<unsigned>(turn_.height)) {
+                    if (turn_.flipY) {
+                        row = turn_.height - 1 - row;
+                    }
+                    out[i] = stretched(column, row);
+                } else {
+                    out[i] = 0;
+                }
+            }
+            return;
+        }
+    }
 }
 
 }  // namespace engine

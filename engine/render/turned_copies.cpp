@@ -167,7 +167,7 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
             madeThisFrame_ += pixels;
         }
         Copy copy;
-        if (!make(source, rect, width, height, angle, mirrored, copy)) {
+        if (!make(source, serial, rect, width, height, angle, mirrored, copy)) {
             return nullptr;
         }
         keptPixels_ += static_cast<std::int64_t>(copy.width) * copy.height;
@@ -177,8 +177,23 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
     return &found->second;
 }
 
-bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, float height,
-                        double angle, bool mirrored, Copy& copy) {
+bool TurnedCopies::make(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect,
+                        float width, float height, double angle, bool mirrored, Copy& copy) {
+    if (keepPixels_ && nearestSampling(source)) {
+        // SDL's stretch and turn worked out from the source rectangle's pixels, without SDL's
+        // temporary pictures of the whole.
+        const std::vector<std::uint32_t>* pixels = sourcePixels(source, serial, rect);
+        if (!pixels) {
+            return false;
+        }
+        const SdlTurn turn = sdlTurn(width, height, angle, mirrored);
+        const SdlTurnSampler sampler(turn, pixels->data(), rect.w, rect.h);
+        std::vector<Uint32> drawn(static_cast<size_t>(turn.boxWidth) * turn.boxHeight);
+        for (int y = 0; y < turn.boxHeight; ++y) {
+            sampler.row(y, 0, turn.boxWidth, drawn.data() + static_cast<size_t>(y) * turn.boxWidth);
+        }
+        return keepCovered(drawn, turn.boxWidth, turn.boxHeight, -turn.left, -turn.top, copy);
+    }
     RendererState keep(renderer_);
     const Probe probe = probeFor(width, height, angle);
     // The picture drawn as the caller's draw would be, but copied as it is (no blending, no
@@ -199,6 +214,12 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
     if (drawn.empty()) {
         return false;
     }
+    return keepCovered(drawn, probe.width, probe.height, probe.left, probe.top, copy);
+}
+
+bool TurnedCopies::keepCovered(const std::vector<std::uint32_t>& drawn, int width, int height,
+                               int left, int top, Copy& copy) {
+    const Probe probe{width, height, left, top};
     const SDL_Rect box = coveredBox(drawn, probe);
     copy = Copy{};
     copy.lastUsed = frame_;
@@ -240,8 +261,54 @@ SDL_Texture* TurnedCopies::uploadOf(Copy& copy) {
     return texture;
 }
 
+bool TurnedCopies::nearestSampling(SDL_Texture* source) {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    return SDL_GetTextureScaleMode(source, &mode) == 0 && mode == SDL_ScaleModeNearest;
+}
+
+const std::vector<std::uint32_t>* TurnedCopies::sourcePixels(SDL_Texture* source,
+                                                             std::uint64_t serial,
+                                                             const SDL_Rect& rect) {
+    const SourceKey key{serial, rect.x, rect.y, rect.w, rect.h};
+    auto found = sources_.find(key);
+    if (found != sources_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second.pixels;
+    }
+    // Read back as SDL holds them: the rectangle copied as it is onto a picture of its size.
+    RendererState keep(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    std::vector<Uint32> pixels;
+    if (SDL_Texture* target = clearedTarget(renderer_, rect.w, rect.h)) {
+        if (SDL_RenderCopy(renderer_, source, &rect, nullptr) == 0) {
+            pixels = readTarget(renderer_, rect.w, rect.h);
+        }
+        SDL_DestroyTexture(target);
+    }
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    if (pixels.empty()) {
+        return nullptr;
+    }
+    auto& kept = sources_[key];
+    kept.pixels = std::move(pixels);
+    kept.lastUsed = frame_;
+    return &kept.pixels;
+}
+
 void TurnedCopies::beginFrame() {
     ++frame_;
+    for (auto it = sources_.begin(); it != sources_.end();) {
+        it = it->second.lastUsed < frame_ - 2 ? sources_.erase(it) : std::next(it);
+    }
     madeThisFrame_ = 0;
     largeMadeThisFrame_ = false;
     for (auto it = sightings_.begin(); it != sightings_.end();) {

@@ -4,8 +4,9 @@
 // once and then drawn as plain copies. Each frame that renderer would otherwise stretch the
 // whole rectangle into a temporary picture, turn that into another and blend the result, even
 // where most of it lies off the output; a plain, unstretched copy can instead be cut to the
-// part that lands. SDL makes each copy itself (its stretch, and the turn's placement measured
-// on a probe), so the pixels drawn are the ones it would draw. Engine drawing code only.
+// part that lands. Where the device blends into the output itself, the engine works each copy
+// out from the source rectangle's pixels as SDL would (sdl_turn_plan.h); elsewhere SDL makes it
+// on a probe. Either way the pixels drawn are the ones SDL would draw. Engine drawing code only.
 
 #include <SDL.h>
 
@@ -45,8 +46,17 @@ public:
     // when it cannot be made (or the copy shows nothing).
     SDL_Texture* uploadOf(Copy& copy);
 
-    // On, copies made from now on keep their pixels instead of an upload.
+    // On, copies made from now on keep their pixels instead of an upload, and are made from
+    // the source rectangle's pixels by the engine (see sdl_turn_plan.h) rather than by SDL.
     void keepPixels(bool on) { keepPixels_ = on; }
+
+    // The pixels of a rectangle of an upload (ARGB, rows from the top), read back once and kept
+    // while asked for every frame or two; null when they cannot be read. The renderer's
+    // target, viewport and clip are changed meanwhile: the caller sets its clip again.
+    const std::vector<std::uint32_t>* sourcePixels(SDL_Texture* source, std::uint64_t serial,
+                                                   const SDL_Rect& rect);
+    // Whether SDL samples the upload at the nearest pixel (the only sampling worked out here).
+    static bool nearestSampling(SDL_Texture* source);
 
     // Starts a frame: copies not drawn in the last two frames are let go.
     void beginFrame();
@@ -54,12 +64,22 @@ public:
 private:
     // The source upload, its rectangle and SDL's plan of the draw (see sdl_turn_plan.h).
     using Key = std::tuple<std::uint64_t, int, int, int, int, std::vector<int>>;
-    bool make(SDL_Texture* source, const SDL_Rect& rect, float width, float height, double angle,
-              bool mirrored, Copy& copy);
+    bool make(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect, float width,
+              float height, double angle, bool mirrored, Copy& copy);
+    // Keeps the part of `drawn` (`width` x `height` pixels whose top left is at (-left, -top)
+    // from the target's) that shows, as `copy`.
+    bool keepCovered(const std::vector<std::uint32_t>& drawn, int width, int height, int left,
+                     int top, Copy& copy);
 
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;
     std::map<Key, long> sightings_;  // asked for without a copy, by the last frame asked in
+    using SourceKey = std::tuple<std::uint64_t, int, int, int, int>;
+    struct Source {
+        std::vector<std::uint32_t> pixels;
+        long lastUsed = 0;
+    };
+    std::map<SourceKey, Source> sources_;
     std::int64_t keptPixels_ = 0;
     std::int64_t madeThisFrame_ = 0;   // pixels of the copies within the budget made this frame
     bool largeMadeThisFrame_ = false;  // a copy larger than the whole budget made this frame
