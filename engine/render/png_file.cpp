@@ -107,20 +107,29 @@ private:
     std::string message_;
 };
 
+// A whole file's bytes, on memory of their own: read on a decoding thread, they would otherwise
+// stay with that thread's heap after they are let go, a few megabytes a thread.
+struct FileBytes {
+    std::unique_ptr<PictureMemory> memory;
+    size_t size = 0;
+    const std::uint8_t* data() const { return static_cast<const std::uint8_t*>(memory->data()); }
+};
+
 // The whole file, or nothing when it cannot be read (libpng then gives the reason) or is larger
 // than any picture decoded here would come from.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& fullPath) {
+std::optional<FileBytes> readWholeFile(const std::string& fullPath) {
     std::FILE* file = std::fopen(fullPath.c_str(), "rb");
     if (!file) {
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> bytes;
+    std::optional<FileBytes> bytes;
     if (std::fseek(file, 0, SEEK_END) == 0) {
         const long size = std::ftell(file);
         if (size > 0 && size <= (1l << 30) && std::fseek(file, 0, SEEK_SET) == 0) {
-            bytes.emplace(static_cast<size_t>(size));
-            if (std::fread(bytes->data(), 1, bytes->size(), file) != bytes->size()) {
-                bytes.reset();
+            FileBytes read{PictureMemory::allocate(static_cast<size_t>(size)),
+                           static_cast<size_t>(size)};
+            if (read.memory && std::fread(read.memory->data(), 1, read.size, file) == read.size) {
+                bytes = std::move(read);
             }
         }
     }
@@ -211,8 +220,8 @@ std::optional<PixelSize> pngFileSize(const std::string& fullPath) {
 DecodedPicture decodePngFile(const std::string& fullPath, std::string* error) {
     // The game's sheets and screenshots are all 8-bit RGBA: decoded here without libpng, in
     // well under its time. Any other file, and any damaged one, is libpng's.
-    if (std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(fullPath)) {
-        RgbaPngPixels pixels = decodeRgbaPng(bytes->data(), bytes->size());
+    if (std::optional<FileBytes> bytes = readWholeFile(fullPath)) {
+        RgbaPngPixels pixels = decodeRgbaPng(bytes->data(), bytes->size);
         if (pixels.memory) {
             SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
                 pixels.memory->data(), pixels.width, pixels.height, 32, pixels.width * 4,

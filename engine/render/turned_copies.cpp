@@ -192,7 +192,8 @@ bool TurnedCopies::make(SDL_Texture* source, std::uint64_t serial, const SDL_Rec
         for (int y = 0; y < turn.boxHeight; ++y) {
             sampler.row(y, 0, turn.boxWidth, drawn.data() + static_cast<size_t>(y) * turn.boxWidth);
         }
-        return keepCovered(drawn, turn.boxWidth, turn.boxHeight, -turn.left, -turn.top, copy);
+        return keepCovered(std::move(drawn), turn.boxWidth, turn.boxHeight, -turn.left, -turn.top,
+                           copy);
     }
     RendererState keep(renderer_);
     const Probe probe = probeFor(width, height, angle);
@@ -206,7 +207,7 @@ bool TurnedCopies::make(SDL_Texture* source, std::uint64_t serial, const SDL_Rec
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
-    const std::vector<Uint32> drawn =
+    std::vector<Uint32> drawn =
         drawnOnProbe(renderer_, source, &rect, probe, width, height, angle, mirrored);
     SDL_SetTextureBlendMode(source, blend);
     SDL_SetTextureColorMod(source, r, g, b);
@@ -214,11 +215,11 @@ bool TurnedCopies::make(SDL_Texture* source, std::uint64_t serial, const SDL_Rec
     if (drawn.empty()) {
         return false;
     }
-    return keepCovered(drawn, probe.width, probe.height, probe.left, probe.top, copy);
+    return keepCovered(std::move(drawn), probe.width, probe.height, probe.left, probe.top, copy);
 }
 
-bool TurnedCopies::keepCovered(const std::vector<std::uint32_t>& drawn, int width, int height,
-                               int left, int top, Copy& copy) {
+bool TurnedCopies::keepCovered(std::vector<std::uint32_t> drawn, int width, int height, int left,
+                               int top, Copy& copy) {
     const Probe probe{width, height, left, top};
     const SDL_Rect box = coveredBox(drawn, probe);
     copy = Copy{};
@@ -230,11 +231,15 @@ bool TurnedCopies::keepCovered(const std::vector<std::uint32_t>& drawn, int widt
     copy.offsetY = box.y - probe.top;
     copy.width = box.w;
     copy.height = box.h;
-    copy.pixels.resize(static_cast<size_t>(box.w) * box.h);
+    // The covered rows moved to the front of the same pixels (each to at or before where it
+    // was), which then shrink to them: one picture's memory, not two.
     for (int y = 0; y < box.h; ++y) {
         const Uint32* from = drawn.data() + static_cast<size_t>(box.y + y) * probe.width + box.x;
-        std::copy(from, from + box.w, copy.pixels.begin() + static_cast<std::ptrdiff_t>(y) * box.w);
+        std::copy(from, from + box.w, drawn.begin() + static_cast<std::ptrdiff_t>(y) * box.w);
     }
+    drawn.resize(static_cast<size_t>(box.w) * box.h);
+    drawn.shrink_to_fit();
+    copy.pixels = std::move(drawn);
     if (!keepPixels_ && !uploadOf(copy)) {
         return false;
     }

@@ -68,8 +68,8 @@ private:
               float height, double angle, bool mirrored, Copy& copy);
     // Keeps the part of `drawn` (`width` x `height` pixels whose top left is at (-left, -top)
     // from the target's) that shows, as `copy`.
-    bool keepCovered(const std::vector<std::uint32_t>& drawn, int width, int height, int left,
-                     int top, Copy& copy);
+    bool keepCovered(std::vector<std::uint32_t> drawn, int width, int height, int left, int top,
+                     Copy& copy);
 
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;
