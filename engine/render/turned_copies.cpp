@@ -139,6 +139,9 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
             rect.y, rect.w,
             rect.h, sdlTurnPlan(width, height, angle, mirrored, scaleMode != SDL_ScaleModeNearest)};
     auto found = copies_.find(key);
+    if (found == copies_.end() && keepPixels_ && nearestSampling(source)) {
+        return madeBit(key, source, serial, rect, width, height, angle, mirrored);
+    }
     if (found == copies_.end()) {
         // A copy pays only for a picture drawn the same way again: one that changes every
         // frame (growing, shrinking) is left to SDL.
@@ -167,7 +170,7 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
             madeThisFrame_ += pixels;
         }
         Copy copy;
-        if (!make(source, serial, rect, width, height, angle, mirrored, copy)) {
+        if (!make(source, rect, width, height, angle, mirrored, copy)) {
             return nullptr;
         }
         keptPixels_ += static_cast<std::int64_t>(copy.width) * copy.height;
@@ -177,24 +180,63 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
     return &found->second;
 }
 
-bool TurnedCopies::make(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect,
-                        float width, float height, double angle, bool mirrored, Copy& copy) {
-    if (keepPixels_ && nearestSampling(source)) {
-        // SDL's stretch and turn worked out from the source rectangle's pixels, without SDL's
-        // temporary pictures of the whole.
-        const std::vector<std::uint32_t>* pixels = sourcePixels(source, serial, rect);
-        if (!pixels) {
-            return false;
+TurnedCopies::Copy* TurnedCopies::madeBit(const Key& key, SDL_Texture* source, std::uint64_t serial,
+                                          const SDL_Rect& rect, float width, float height,
+                                          double angle, bool mirrored) {
+    auto pending = pending_.find(key);
+    if (pending == pending_.end()) {
+        // A copy pays only for a picture drawn the same way again: one that changes every
+        // frame (growing, shrinking) is worked out afresh each time.
+        auto [sighting, first] = sightings_.emplace(key, frame_);
+        if (first || sighting->second < frame_ - 1) {
+            sighting->second = frame_;
+            return nullptr;
         }
-        const SdlTurn turn = sdlTurn(width, height, angle, mirrored);
-        const SdlTurnSampler sampler(turn, pixels->data(), rect.w, rect.h);
-        std::vector<Uint32> drawn(static_cast<size_t>(turn.boxWidth) * turn.boxHeight);
-        for (int y = 0; y < turn.boxHeight; ++y) {
-            sampler.row(y, 0, turn.boxWidth, drawn.data() + static_cast<size_t>(y) * turn.boxWidth);
+        sightings_.erase(sighting);
+        SdlTurn turn = sdlTurn(width, height, angle, mirrored);
+        const std::int64_t pixels = static_cast<std::int64_t>(turn.boxWidth) * turn.boxHeight;
+        if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels) {
+            return nullptr;
         }
-        return keepCovered(std::move(drawn), turn.boxWidth, turn.boxHeight, -turn.left, -turn.top,
-                           copy);
+        Pending started;
+        started.drawn.resize(static_cast<size_t>(pixels));
+        started.turn = std::move(turn);
+        pending = pending_.emplace(key, std::move(started)).first;
     }
+    Pending& making = pending->second;
+    making.lastUsed = frame_;
+    // SDL's stretch and turn worked out from the source rectangle's pixels, a few rows a frame
+    // within the frame's budget (the picture is drawn from its source meanwhile), so that a
+    // scene full of new or large pictures is not one long frame.
+    const std::vector<std::uint32_t>* pixels = sourcePixels(source, serial, rect);
+    if (!pixels) {
+        pending_.erase(pending);
+        return nullptr;
+    }
+    const SdlTurn& turn = making.turn;
+    const SdlTurnSampler sampler(turn, pixels->data(), rect.w, rect.h);
+    while (making.rowsDone < turn.boxHeight && madeThisFrame_ < kMostMadePixelsAFrame) {
+        sampler.row(making.rowsDone, 0, turn.boxWidth,
+                    making.drawn.data() + static_cast<size_t>(making.rowsDone) * turn.boxWidth);
+        ++making.rowsDone;
+        madeThisFrame_ += turn.boxWidth;
+    }
+    if (making.rowsDone < turn.boxHeight) {
+        return nullptr;
+    }
+    Copy copy;
+    const bool kept = keepCovered(std::move(making.drawn), turn.boxWidth, turn.boxHeight,
+                                  -turn.left, -turn.top, copy);
+    pending_.erase(pending);
+    if (!kept) {
+        return nullptr;
+    }
+    keptPixels_ += static_cast<std::int64_t>(copy.width) * copy.height;
+    return &copies_.emplace(key, std::move(copy)).first->second;
+}
+
+bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, float height,
+                        double angle, bool mirrored, Copy& copy) {
     RendererState keep(renderer_);
     const Probe probe = probeFor(width, height, angle);
     // The picture drawn as the caller's draw would be, but copied as it is (no blending, no
@@ -316,6 +358,9 @@ void TurnedCopies::beginFrame() {
     }
     madeThisFrame_ = 0;
     largeMadeThisFrame_ = false;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        it = it->second.lastUsed < frame_ - 2 ? pending_.erase(it) : std::next(it);
+    }
     for (auto it = sightings_.begin(); it != sightings_.end();) {
         it = it->second < frame_ - 1 ? sightings_.erase(it) : std::next(it);
     }

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/sdl_turn_plan.h"
+
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -64,8 +66,13 @@ public:
 private:
     // The source upload, its rectangle and SDL's plan of the draw (see sdl_turn_plan.h).
     using Key = std::tuple<std::uint64_t, int, int, int, int, std::vector<int>>;
-    bool make(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect, float width,
-              float height, double angle, bool mirrored, Copy& copy);
+    // SDL makes the copy on a probe, all at once.
+    bool make(SDL_Texture* source, const SDL_Rect& rect, float width, float height, double angle,
+              bool mirrored, Copy& copy);
+    // The engine makes it from the source's pixels, a few rows a frame: the copy once it is
+    // whole, null until then.
+    Copy* madeBit(const Key& key, SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect,
+                  float width, float height, double angle, bool mirrored);
     // Keeps the part of `drawn` (`width` x `height` pixels whose top left is at (-left, -top)
     // from the target's) that shows, as `copy`.
     bool keepCovered(std::vector<std::uint32_t> drawn, int width, int height, int left, int top,
@@ -80,6 +87,13 @@ private:
         long lastUsed = 0;
     };
     std::map<SourceKey, Source> sources_;
+    struct Pending {
+        SdlTurn turn;
+        std::vector<std::uint32_t> drawn;  // the whole box, rowsDone rows of it made
+        int rowsDone = 0;
+        long lastUsed = 0;
+    };
+    std::map<Key, Pending> pending_;  // copies being made
     std::int64_t keptPixels_ = 0;
     std::int64_t madeThisFrame_ = 0;   // pixels of the copies within the budget made this frame
     bool largeMadeThisFrame_ = false;  // a copy larger than the whole budget made this frame
