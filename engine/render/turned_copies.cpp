@@ -16,6 +16,12 @@ constexpr std::int64_t kMostKeptPixels = 4 * 1024 * 1024;
 // frame that meets several new pictures (a cloud row coming round) is slower than drawing them
 // all through SDL would be.
 constexpr std::int64_t kMostMadePixelsAFrame = 128 * 1024;
+// Source rectangles read back are kept for a second after their last use (reading one back
+// costs about as much as drawing it: a background stretched only in some frames, or an
+// animation coming round again, would otherwise be read back again and again), up to this
+// many pixels, the least recently used let go first.
+constexpr long kSourceFrames = 60;
+constexpr std::int64_t kMostSourcePixels = 1536 * 1024;
 
 // The renderer's target, draw colour and blend mode, put back on destruction.
 class RendererState {
@@ -345,6 +351,14 @@ const std::vector<std::uint32_t>* TurnedCopies::sourcePixels(SDL_Texture* source
     if (pixels.empty()) {
         return nullptr;
     }
+    sourcePixels_ += static_cast<std::int64_t>(pixels.size());
+    while (sourcePixels_ > kMostSourcePixels && !sources_.empty()) {
+        auto oldest = std::min_element(
+            sources_.begin(), sources_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        sourcePixels_ -= static_cast<std::int64_t>(oldest->second.pixels.size());
+        sources_.erase(oldest);
+    }
     auto& kept = sources_[key];
     kept.pixels = std::move(pixels);
     kept.lastUsed = frame_;
@@ -354,7 +368,12 @@ const std::vector<std::uint32_t>* TurnedCopies::sourcePixels(SDL_Texture* source
 void TurnedCopies::beginFrame() {
     ++frame_;
     for (auto it = sources_.begin(); it != sources_.end();) {
-        it = it->second.lastUsed < frame_ - 2 ? sources_.erase(it) : std::next(it);
+        if (it->second.lastUsed < frame_ - kSourceFrames) {
+            sourcePixels_ -= static_cast<std::int64_t>(it->second.pixels.size());
+            it = sources_.erase(it);
+        } else {
+            ++it;
+        }
     }
     madeThisFrame_ = 0;
     largeMadeThisFrame_ = false;

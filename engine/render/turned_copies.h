@@ -53,7 +53,7 @@ public:
     void keepPixels(bool on) { keepPixels_ = on; }
 
     // The pixels of a rectangle of an upload (ARGB, rows from the top), read back once and kept
-    // while asked for every frame or two; null when they cannot be read. The renderer's
+    // a while after their last use; null when they cannot be read. The renderer's
     // target, viewport and clip are changed meanwhile: the caller sets its clip again.
     const std::vector<std::uint32_t>* sourcePixels(SDL_Texture* source, std::uint64_t serial,
                                                    const SDL_Rect& rect);
@@ -87,6 +87,7 @@ private:
         long lastUsed = 0;
     };
     std::map<SourceKey, Source> sources_;
+    std::int64_t sourcePixels_ = 0;  // in sources_
     struct Pending {
         SdlTurn turn;
         std::vector<std::uint32_t> drawn;  // the whole box, rowsDone rows of it made
