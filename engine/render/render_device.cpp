@@ -60,7 +60,7 @@ bool copiedAsIs(const Texture& texture, Rgba colour) {
 
 void setOutputPixels(RenderDevice& device, SDL_Surface* pixels) {
     RenderDevice::Output& output = device.output();
-    output.pixels = canBlendLikeSdl(pixels) ? pixels : nullptr;
+    output.pixels = device.blendsItselfWhereItCan() && canBlendLikeSdl(pixels) ? pixels : nullptr;
     if (output.turnedCopies) {
         output.turnedCopies->keepPixels(output.pixels != nullptr);
     }

@@ -76,6 +76,11 @@ public:
     // the output. The pixels are the same either way; off is the plain hand-over, kept to show
     // that they are.
     void setClipToOutput(bool on) { clipToOutput_ = on; }
+    // On (the default), on SDL's software renderer the device blends ready pictures into the
+    // output itself, as SDL would, where it can; off, SDL blends everything it is handed (as on
+    // machines where the device cannot). The pixels are the same either way.
+    void setBlendsItselfWhereItCan(bool on) { blendsItselfWhereItCan_ = on; }
+    bool blendsItselfWhereItCan() const { return blendsItselfWhereItCan_; }
 
     // What the device draws into, for the engine's drawing code (render/sdl_drawing.h).
     Output& output() { return *output_; }
@@ -127,6 +132,7 @@ private:
     PixelBox outputBox_{0, 0, 0, 0};
     bool software_ = false;  // SDL's software renderer, which draws copies at whole pixels
     bool clipToOutput_ = true;
+    bool blendsItselfWhereItCan_ = true;
     RenderStats stats_;
 };
 

@@ -46,18 +46,52 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
 };
 
-SDL_Texture* clearedTarget(SDL_Renderer* renderer, int width, int height) {
+// The upload set to copy as it is (no blending, no tint) while this lives; the caller's
+// settings put back after.
+class PlainCopyOf {
+public:
+    explicit PlainCopyOf(SDL_Texture* texture) : texture_(texture) {
+        SDL_GetTextureBlendMode(texture, &blend_);
+        SDL_GetTextureColorMod(texture, &r_, &g_, &b_);
+        SDL_GetTextureAlphaMod(texture, &a_);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    ~PlainCopyOf() {
+        SDL_SetTextureBlendMode(texture_, blend_);
+        SDL_SetTextureColorMod(texture_, r_, g_, b_);
+        SDL_SetTextureAlphaMod(texture_, a_);
+    }
+    PlainCopyOf(const PlainCopyOf&) = delete;
+    PlainCopyOf& operator=(const PlainCopyOf&) = delete;
+
+private:
+    SDL_Texture* texture_;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
+};
+
+// A picture to draw into, as the renderer's target: cleared to transparent when asked, else
+// left as made (to be drawn over whole).
+SDL_Texture* newTarget(SDL_Renderer* renderer, int width, int height, bool cleared) {
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (target && SDL_SetRenderTarget(renderer, target) == 0) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
+        if (cleared) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+        }
         return target;
     }
     if (target) {
         SDL_DestroyTexture(target);
     }
     return nullptr;
+}
+
+SDL_Texture* clearedTarget(SDL_Renderer* renderer, int width, int height) {
+    return newTarget(renderer, width, height, true);
 }
 
 std::vector<Uint32> readTarget(SDL_Renderer* renderer, int width, int height) {
@@ -247,19 +281,11 @@ bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, 
     const Probe probe = probeFor(width, height, angle);
     // The picture drawn as the caller's draw would be, but copied as it is (no blending, no
     // tint): SDL's own stretch and turn, pixel for pixel, on a transparent probe.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;  // the caller's tint, put back after
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    std::vector<Uint32> drawn =
-        drawnOnProbe(renderer_, source, &rect, probe, width, height, angle, mirrored);
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
+    std::vector<Uint32> drawn;
+    {
+        const PlainCopyOf plain(source);
+        drawn = drawnOnProbe(renderer_, source, &rect, probe, width, height, angle, mirrored);
+    }
     if (drawn.empty()) {
         return false;
     }
@@ -328,26 +354,19 @@ const std::vector<std::uint32_t>* TurnedCopies::sourcePixels(SDL_Texture* source
         found->second.lastUsed = frame_;
         return &found->second.pixels;
     }
-    // Read back as SDL holds them: the rectangle copied as it is onto a picture of its size.
+    // Read back as SDL holds them: the rectangle copied as it is over the whole of a picture
+    // of its size (so that picture need not be cleared first).
     RendererState keep(renderer_);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
     std::vector<Uint32> pixels;
-    if (SDL_Texture* target = clearedTarget(renderer_, rect.w, rect.h)) {
-        if (SDL_RenderCopy(renderer_, source, &rect, nullptr) == 0) {
-            pixels = readTarget(renderer_, rect.w, rect.h);
+    {
+        const PlainCopyOf plain(source);
+        if (SDL_Texture* target = newTarget(renderer_, rect.w, rect.h, false)) {
+            if (SDL_RenderCopy(renderer_, source, &rect, nullptr) == 0) {
+                pixels = readTarget(renderer_, rect.w, rect.h);
+            }
+            SDL_DestroyTexture(target);
         }
-        SDL_DestroyTexture(target);
     }
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
     if (pixels.empty()) {
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "battle/game_layer.h"
 #include "engine/render/screen.h"
@@ -14,14 +15,17 @@ namespace {
 
 // The output at the design size, and at the launcher's default window size on a 1280 x 1024
 // display, where every picture is stretched.
+// Both with the device blending ready pictures itself and with SDL blending everything.
 class ClippedDrawing : public BattleFixture,
-                       public ::testing::WithParamInterface<engine::PixelSize> {
+                       public ::testing::WithParamInterface<std::tuple<engine::PixelSize, bool>> {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
+        const engine::PixelSize output = std::get<0>(GetParam());
         screen = engine::Screen::open(
-            {.headless = true, .windowWidth = GetParam().width, .windowHeight = GetParam().height});
+            {.headless = true, .windowWidth = output.width, .windowHeight = output.height});
         ASSERT_NE(screen, nullptr);
+        screen->device().setBlendsItselfWhereItCan(std::get<1>(GetParam()));
         renderer = std::make_unique<engine::SceneRenderer>(*screen);
     }
     void TearDown() override {
@@ -84,10 +88,12 @@ TEST_P(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
     EXPECT_GE(compared, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, ClippedDrawing,
-                         ::testing::Values(engine::PixelSize{480, 800},
-                                           engine::PixelSize{614, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ClippedDrawing,
+    ::testing::Combine(::testing::Values(engine::PixelSize{480, 800}, engine::PixelSize{614, 1024}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        const engine::PixelSize output = std::get<0>(info.param);
+        return std::to_string(output.width) + "x" + std::to_string(output.height) +
+               (std::get<1>(info.param) ? "BlendedByTheDevice" : "BlendedBySdl");
+    });
