@@ -21,7 +21,9 @@ constexpr std::int64_t kMostMadePixelsAFrame = 128 * 1024;
 // animation coming round again, would otherwise be read back again and again), up to this
 // many pixels, the least recently used let go first.
 constexpr long kSourceFrames = 60;
-constexpr std::int64_t kMostSourcePixels = 1536 * 1024;
+constexpr std::int64_t kMostSourcePixels = 768 * 1024;
+// Copies being made at once, in pixels (one larger than this is made alone).
+constexpr std::int64_t kMostPendingPixels = 512 * 1024;
 
 // The renderer's target, draw colour and blend mode, put back on destruction.
 class RendererState {
@@ -235,12 +237,15 @@ TurnedCopies::Copy* TurnedCopies::madeBit(const Key& key, SDL_Texture* source, s
         sightings_.erase(sighting);
         SdlTurn turn = sdlTurn(width, height, angle, mirrored);
         const std::int64_t pixels = static_cast<std::int64_t>(turn.boxWidth) * turn.boxHeight;
-        if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels) {
+        if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels ||
+            (pendingPixels_ > 0 && pendingPixels_ + pixels > kMostPendingPixels)) {
             return nullptr;
         }
         Pending started;
-        started.drawn.resize(static_cast<size_t>(pixels));
+        started.drawn.reserve(static_cast<size_t>(pixels));  // rows take memory as they are made
+        started.room = pixels;
         started.turn = std::move(turn);
+        pendingPixels_ += pixels;
         pending = pending_.emplace(key, std::move(started)).first;
     }
     Pending& making = pending->second;
@@ -250,12 +255,13 @@ TurnedCopies::Copy* TurnedCopies::madeBit(const Key& key, SDL_Texture* source, s
     // scene full of new or large pictures is not one long frame.
     const std::vector<std::uint32_t>* pixels = sourcePixels(source, serial, rect);
     if (!pixels) {
-        pending_.erase(pending);
+        dropPending(pending);
         return nullptr;
     }
     const SdlTurn& turn = making.turn;
     const SdlTurnSampler sampler(turn, pixels->data(), rect.w, rect.h);
     while (making.rowsDone < turn.boxHeight && madeThisFrame_ < kMostMadePixelsAFrame) {
+        making.drawn.resize(static_cast<size_t>(making.rowsDone + 1) * turn.boxWidth);
         sampler.row(making.rowsDone, 0, turn.boxWidth,
                     making.drawn.data() + static_cast<size_t>(making.rowsDone) * turn.boxWidth);
         ++making.rowsDone;
@@ -267,12 +273,17 @@ TurnedCopies::Copy* TurnedCopies::madeBit(const Key& key, SDL_Texture* source, s
     Copy copy;
     const bool kept = keepCovered(std::move(making.drawn), turn.boxWidth, turn.boxHeight,
                                   -turn.left, -turn.top, copy);
-    pending_.erase(pending);
+    dropPending(pending);
     if (!kept) {
         return nullptr;
     }
     keptPixels_ += static_cast<std::int64_t>(copy.width) * copy.height;
     return &copies_.emplace(key, std::move(copy)).first->second;
+}
+
+void TurnedCopies::dropPending(std::map<Key, Pending>::iterator pending) {
+    pendingPixels_ -= pending->second.room;
+    pending_.erase(pending);
 }
 
 bool TurnedCopies::make(SDL_Texture* source, const SDL_Rect& rect, float width, float height,
@@ -397,7 +408,11 @@ void TurnedCopies::beginFrame() {
     madeThisFrame_ = 0;
     largeMadeThisFrame_ = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        it = it->second.lastUsed < frame_ - 2 ? pending_.erase(it) : std::next(it);
+        auto next = std::next(it);
+        if (it->second.lastUsed < frame_ - 2) {
+            dropPending(it);
+        }
+        it = next;
     }
     for (auto it = sightings_.begin(); it != sightings_.end();) {
         it = it->second < frame_ - 1 ? sightings_.erase(it) : std::next(it);

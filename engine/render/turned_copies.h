@@ -92,9 +92,12 @@ private:
         SdlTurn turn;
         std::vector<std::uint32_t> drawn;  // the whole box, rowsDone rows of it made
         int rowsDone = 0;
+        std::int64_t room = 0;  // the pixels reserved for it
         long lastUsed = 0;
     };
     std::map<Key, Pending> pending_;  // copies being made
+    std::int64_t pendingPixels_ = 0;  // the room they are made in
+    void dropPending(std::map<Key, Pending>::iterator pending);
     std::int64_t keptPixels_ = 0;
     std::int64_t madeThisFrame_ = 0;   // pixels of the copies within the budget made this frame
     bool largeMadeThisFrame_ = false;  // a copy larger than the whole budget made this frame
