@@ -450,11 +450,22 @@ bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox
     }
     SDL_Surface* pixels = output_->pixels;
     const SDL_Rect rect{sourceBox.x, sourceBox.y, sourceBox.width, sourceBox.height};
-    const std::vector<std::uint32_t>* source =
-        output_->turnedCopies->sourcePixels(upload, texture.pixels().uploadSerial, rect);
-    applyClip();  // reading the source back draws elsewhere
-    if (!source) {
-        return false;
+    // The source's pixels where the picture holds them (an opaque one does), else read back.
+    const std::uint32_t* origin = nullptr;
+    int pitch = rect.w;
+    if (const SDL_Surface* decoded = texture.pixels().decoded.surface;
+        decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        pitch = decoded->pitch / 4;
+        origin = static_cast<const std::uint32_t*>(decoded->pixels) +
+                 static_cast<size_t>(rect.y) * pitch + rect.x;
+    } else {
+        const std::vector<std::uint32_t>* source =
+            output_->turnedCopies->sourcePixels(upload, texture.pixels().uploadSerial, rect);
+        applyClip();  // reading the source back draws elsewhere
+        if (!source) {
+            return false;
+        }
+        origin = source->data();
     }
     const SdlTurn turn = sdlTurn(target[2], target[3], angle, mirrored);
     PixelBox from{0, 0, turn.boxWidth, turn.boxHeight};
@@ -462,7 +473,7 @@ bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox
     if (turn.boxWidth <= 0 || turn.boxHeight <= 0 || !cutToVisible(from, placed)) {
         return true;
     }
-    const SdlTurnSampler sampler(turn, source->data(), rect.w, rect.h);
+    const SdlTurnSampler sampler(turn, origin, rect.w, rect.h, pitch);
     sampledRow_.resize(static_cast<size_t>(from.width));
     SDL_RenderFlush(output_->renderer);  // what SDL holds back lands first
     for (int row = 0; row < from.height; ++row) {

@@ -128,6 +128,9 @@ void Screen::attachDevice() {
     device_ = makeRenderDevice(
         renderer_, software_ ? RenderDevice::Path::Copies : RenderDevice::Path::Geometry);
     setLoadingRenderer(renderer_);  // pictures loaded from now on go straight to this one
+    const Size design = Director::shared().winSize();
+    keepOpaquePicturesLargerThan(PixelSize{static_cast<int>(std::lround(design.width)),
+                                           static_cast<int>(std::lround(design.height))});
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {

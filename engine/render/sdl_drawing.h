@@ -65,6 +65,13 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
 // Drops every upload made for a renderer that is about to be destroyed.
 void forgetRenderer(SDL_Renderer* renderer);
 
+// Opaque pictures larger than this (in pixels, either way) keep their decoded pixels after an
+// upload to SDL's software renderer: such a picture (a scrolling background) crosses the
+// output's edge when drawn, and the render device draws its part in sight from them, which
+// reading them back from the upload would cost a frame's time for. Set by the screen (the
+// design size); none is kept while unset.
+void keepOpaquePicturesLargerThan(PixelSize size);
+
 // The renderer that pictures read from files go to as soon as they are decoded (the open
 // screen's), so that their decoded pixels can go at once; null while there is none, and a
 // picture then keeps its pixels until it is first drawn. Drawing thread only.

@@ -149,10 +149,10 @@ std::vector<int> stretchSteps(int from, int to) {
 }  // namespace
 
 SdlTurnSampler::SdlTurnSampler(const SdlTurn& turn, const std::uint32_t* source, int sourceWidth,
-                               int sourceHeight)
+                               int sourceHeight, int pitch)
     : turn_(turn),
       source_(source),
-      sourceWidth_(sourceWidth),
+      pitch_(pitch > 0 ? pitch : sourceWidth),
       sourceColumn_(stretchSteps(sourceWidth, turn.width)),
       sourceRow_(stretchSteps(sourceHeight, turn.height)) {
     if (turn.kind != SdlTurn::Kind::QuarterTurn) {
@@ -201,8 +201,7 @@ SdlTurnSampler::SdlTurnSampler(const SdlTurn& turn, const std::uint32_t* source,
 void SdlTurnSampler::row(int y, int x, int count, std::uint32_t* out) const {
     switch (turn_.kind) {
         case SdlTurn::Kind::Stretch: {
-            const std::uint32_t* sourceRow =
-                source_ + static_cast<size_t>(sourceRow_[y]) * sourceWidth_;
+            const std::uint32_t* sourceRow = source_ + static_cast<size_t>(sourceRow_[y]) * pitch_;
             for (int i = 0; i < count; ++i) {
                 out[i] = sourceRow[sourceColumn_[x + i]];
             }

@@ -39,23 +39,24 @@ SdlTurn sdlTurn(float width, float height, double angle, bool mirrored);
 std::vector<int> sdlTurnPlan(float width, float height, double angle, bool mirrored, bool smooth);
 
 // The pixels of the stretched and turned box, from the source rectangle's own pixels
-// (`sourceWidth` x `sourceHeight`, ARGB, rows from the top): row `y` of the box from column
-// `x`, `count` of them, into `out` (0, transparent, where the turned picture does not reach).
+// (`sourceWidth` x `sourceHeight`, ARGB, rows from the top, `pitch` pixels apart or, when 0,
+// side by side): row `y` of the box from column `x`, `count` of them, into `out` (0,
+// transparent, where the turned picture does not reach).
 class SdlTurnSampler {
 public:
     SdlTurnSampler(const SdlTurn& turn, const std::uint32_t* source, int sourceWidth,
-                   int sourceHeight);
+                   int sourceHeight, int pitch = 0);
     void row(int y, int x, int count, std::uint32_t* out) const;
 
 private:
     // The stretched picture's pixel (column, row).
     std::uint32_t stretched(int column, int row) const {
-        return source_[static_cast<std::size_t>(sourceRow_[row]) * sourceWidth_ + sourceColumn_[column]];
+        return source_[static_cast<std::size_t>(sourceRow_[row]) * pitch_ + sourceColumn_[column]];
     }
 
     const SdlTurn& turn_;
     const std::uint32_t* source_;
-    int sourceWidth_;
+    int pitch_;
     std::vector<int> sourceColumn_, sourceRow_;  // the source pixel each stretched one shows
     // QuarterTurn: the stretched pixel of the box's (0, 0), and the steps along a box row and
     // from one box row to the next, as (column, row).

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -22,6 +24,17 @@ std::unordered_set<Texture::Pixels*>& uploadedPictures() {
 }
 
 SDL_Renderer* currentLoadingRenderer = nullptr;
+PixelSize keptOpaqueAbove{0, 0};  // none kept while 0 x 0
+
+bool keepsOpaquePixels(const Texture& texture, SDL_Renderer* renderer) {
+    if (!texture.pixels().opaque || keptOpaqueAbove.width <= 0 ||
+        (texture.width() <= keptOpaqueAbove.width && texture.height() <= keptOpaqueAbove.height)) {
+        return false;
+    }
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") == 0;
+}
 
 void dropUpload(Texture::Pixels& pixels) {
     if (pixels.upload) {
@@ -196,8 +209,11 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
     pixels.uploadSerial = ++uploadsMade;
     pixels.uploadOwner = renderer;
     uploadedPictures().insert(&pixels);
-    if (!pixels.sourceFile.empty()) {
-        freeDecoded(pixels.decoded);  // the upload holds the picture now
+    // The upload holds the picture now. An opaque one (a background) keeps its pixels too: the
+    // software renderer's device draws a stretched background's part in sight from them,
+    // which reading them back from the upload would cost a frame's time for.
+    if (!pixels.sourceFile.empty() && !keepsOpaquePixels(texture, renderer)) {
+        freeDecoded(pixels.decoded);
     }
     return pixels.upload;
 }
@@ -215,6 +231,10 @@ void forgetRenderer(SDL_Renderer* renderer) {
     for (Texture::Pixels* pixels : owned) {
         dropUpload(*pixels);  // changes the set, so not while walking it
     }
+}
+
+void keepOpaquePicturesLargerThan(PixelSize size) {
+    keptOpaqueAbove = size;
 }
 
 void setLoadingRenderer(SDL_Renderer* renderer) {

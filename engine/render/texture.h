@@ -9,7 +9,9 @@ namespace engine {
 // usual source-over). Its size is known without any renderer; the renderer that draws it gets
 // its own upload on first use. A picture read from a file then lets go of its decoded pixels,
 // so that each picture is held once, and is decoded again only if an upload must be made anew
-// (another renderer, or the one that drew it gone). A picture made in memory keeps its pixels.
+// (another renderer, or the one that drew it gone); an opaque one larger than the screen,
+// uploaded to SDL's software renderer, keeps them to draw from. A picture made in memory keeps
+// its pixels.
 class Texture {
 public:
     // The decoded pixels and the uploads made of them: defined by the engine's drawing code

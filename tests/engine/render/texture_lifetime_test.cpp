@@ -158,3 +158,25 @@ TEST_F(TextureLifetime, PicturesLoadedWhileAScreenIsOpenGoStraightToItAndLaterOn
     EXPECT_TRUE(cache.load("late.png")->pixelsInMemory());
     EXPECT_EQ(cache.loadAll({"late.png", "batch/4.png"}), 2u);
 }
+
+// A background taller than the screen crosses its edge when drawn, and the software renderer's
+// device draws its part in sight from the decoded pixels: an opaque picture larger than the
+// design area keeps them after its upload. Smaller ones, and pictures that may be transparent,
+// let them go.
+TEST_F(TextureLifetime, OnlyOpaquePicturesLargerThanTheScreenKeepTheirPixels) {
+    assets.writeSolid("tall.jpg", 480, 1024, 0xff405060u);
+    assets.writeSolid("wide.jpg", 600, 100, 0xff405060u);
+    assets.writeSolid("screen.jpg", 480, 800, 0xff405060u);
+    assets.writeSolid("tall.png", 480, 1024, 0xff405060u);  // has alpha: may be transparent
+    auto screen = engine::Screen::open({.headless = true});
+    ASSERT_TRUE(screen);
+    auto& cache = engine::TextureCache::shared();
+    const std::pair<const char*, bool> cases[] = {
+        {"tall.jpg", true}, {"wide.jpg", true}, {"screen.jpg", false}, {"tall.png", false}};
+    for (const auto& [name, kept] : cases) {
+        engine::TexturePtr texture = cache.load(name);
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->pixelsInMemory(), kept) << name;
+    }
+    cache.clear();
+}
