@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/render/sdl_blend.h"
 #include "engine/render/sdl_drawing.h"
@@ -73,9 +72,7 @@ std::unique_ptr<RenderDevice> makeRenderDevice(SDL_Renderer* renderer, RenderDev
 
 RenderDevice::RenderDevice(std::unique_ptr<Output> output, Path path)
     : output_(std::move(output)), path_(path) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(output_->renderer, &info) == 0 && info.name &&
-                std::strcmp(info.name, "software") == 0;
+    software_ = isSoftwareRenderer(output_->renderer);
     if (software_) {
         output_->turnedCopies = std::make_unique<TurnedCopies>(output_->renderer);
     }
@@ -388,7 +385,7 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
             const bool inSight = to.x >= visible.x && to.y >= visible.y &&
                                  to.x + to.width <= visible.x + visible.width &&
                                  to.y + to.height <= visible.y + visible.height;
-            if (!output_->pixels || !inSight || copiedAsIs(texture, colour)) {
+            if (!blendsItself() || !inSight || copiedAsIs(texture, colour)) {
                 return false;
             }
             blendAsStretch = true;

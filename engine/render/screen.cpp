@@ -201,7 +201,7 @@ void Screen::beginFrame(Rgba clearColour) {
     // SDL's software renderer draws into the screen's surface, or into the window's own.
     SDL_Surface* pixels = nullptr;
     if (software_) {
-        pixels = window_ ? (frameTarget_ ? nullptr : SDL_GetWindowSurface(window_)) : surface_;
+        pixels = window_ ? SDL_GetWindowSurface(window_) : surface_;
     }
     setOutputPixels(*device_, pixels);
     device_->beginFrame(clearColour);

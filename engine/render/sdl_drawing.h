@@ -62,6 +62,9 @@ std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::str
 // then lets go of its decoded pixels); null (logged) if it fails.
 SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
 
+// Whether the renderer is SDL's software renderer (which draws into pixels in memory).
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
 // Drops every upload made for a renderer that is about to be destroyed.
 void forgetRenderer(SDL_Renderer* renderer);
 

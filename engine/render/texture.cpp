@@ -31,9 +31,7 @@ bool keepsOpaquePixels(const Texture& texture, SDL_Renderer* renderer) {
         (texture.width() <= keptOpaqueAbove.width && texture.height() <= keptOpaqueAbove.height)) {
         return false;
     }
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-           std::strcmp(info.name, "software") == 0;
+    return isSoftwareRenderer(renderer);
 }
 
 void dropUpload(Texture::Pixels& pixels) {
@@ -231,6 +229,12 @@ void forgetRenderer(SDL_Renderer* renderer) {
     for (Texture::Pixels* pixels : owned) {
         dropUpload(*pixels);  // changes the set, so not while walking it
     }
+}
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") == 0;
 }
 
 void keepOpaquePicturesLargerThan(PixelSize size) {

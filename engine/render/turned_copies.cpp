@@ -175,26 +175,19 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
     // across the screen comes with a size, angle and centre that differ in their last bits
     // from frame to frame (upside down it is 180.000005 degrees in one and -179.999991 in the
     // next) and is drawn alike all the same.
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(source, &scaleMode);
-    Key key{serial, rect.x,
-            rect.y, rect.w,
-            rect.h, sdlTurnPlan(width, height, angle, mirrored, scaleMode != SDL_ScaleModeNearest)};
+    const bool nearest = nearestSampling(source);
+    Key key{serial, rect.x, rect.y,
+            rect.w, rect.h, sdlTurnPlan(width, height, angle, mirrored, !nearest)};
     auto found = copies_.find(key);
-    if (found == copies_.end() && keepPixels_ && nearestSampling(source)) {
-        return madeBit(key, source, serial, rect, width, height, angle, mirrored);
+    if (found == copies_.end() && keepPixels_ && nearest) {
+        return madeRowByRow(key, source, serial, rect, width, height, angle, mirrored);
     }
     if (found == copies_.end()) {
-        // A copy pays only for a picture drawn the same way again: one that changes every
-        // frame (growing, shrinking) is left to SDL.
-        auto [sighting, first] = sightings_.emplace(key, frame_);
-        if (first || sighting->second < frame_ - 1) {
-            sighting->second = frame_;
+        if (!seenLastFrame(key)) {
             return nullptr;
         }
         const std::int64_t pixels = static_cast<std::int64_t>(width) * static_cast<int>(height);
         if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels) {
-            sightings_.erase(sighting);
             return nullptr;
         }
         // Making a copy costs a few draws of it: a frame makes one at least and more only within
@@ -202,10 +195,9 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
         // wait for the next frame.
         const bool large = pixels > kMostMadePixelsAFrame;
         if (large ? largeMadeThisFrame_ : madeThisFrame_ + pixels > kMostMadePixelsAFrame) {
-            sighting->second = frame_;
+            sightings_[key] = frame_;  // seen this frame: made in the next one
             return nullptr;
         }
-        sightings_.erase(sighting);
         if (large) {
             largeMadeThisFrame_ = true;
         } else {
@@ -222,19 +214,27 @@ TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial
     return &found->second;
 }
 
-TurnedCopies::Copy* TurnedCopies::madeBit(const Key& key, SDL_Texture* source, std::uint64_t serial,
-                                          const SDL_Rect& rect, float width, float height,
-                                          double angle, bool mirrored) {
+bool TurnedCopies::seenLastFrame(const Key& key) {
+    // A copy pays only for a picture drawn the same way again: one that changes every frame
+    // (growing, shrinking) is drawn without one.
+    auto [sighting, first] = sightings_.emplace(key, frame_);
+    if (first || sighting->second < frame_ - 1) {
+        sighting->second = frame_;
+        return false;
+    }
+    sightings_.erase(sighting);
+    return true;
+}
+
+TurnedCopies::Copy* TurnedCopies::madeRowByRow(const Key& key, SDL_Texture* source,
+                                               std::uint64_t serial, const SDL_Rect& rect,
+                                               float width, float height, double angle,
+                                               bool mirrored) {
     auto pending = pending_.find(key);
     if (pending == pending_.end()) {
-        // A copy pays only for a picture drawn the same way again: one that changes every
-        // frame (growing, shrinking) is worked out afresh each time.
-        auto [sighting, first] = sightings_.emplace(key, frame_);
-        if (first || sighting->second < frame_ - 1) {
-            sighting->second = frame_;
+        if (!seenLastFrame(key)) {
             return nullptr;
         }
-        sightings_.erase(sighting);
         SdlTurn turn = sdlTurn(width, height, angle, mirrored);
         const std::int64_t pixels = static_cast<std::int64_t>(turn.boxWidth) * turn.boxHeight;
         if (pixels <= 0 || keptPixels_ + pixels > kMostKeptPixels ||

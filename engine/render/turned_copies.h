@@ -71,8 +71,12 @@ private:
               bool mirrored, Copy& copy);
     // The engine makes it from the source's pixels, a few rows a frame: the copy once it is
     // whole, null until then.
-    Copy* madeBit(const Key& key, SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect,
-                  float width, float height, double angle, bool mirrored);
+    Copy* madeRowByRow(const Key& key, SDL_Texture* source, std::uint64_t serial,
+                       const SDL_Rect& rect, float width, float height, double angle,
+                       bool mirrored);
+    // Whether the picture was asked for in the last frame too (its sighting then ends); else
+    // it is noted as asked for in this one.
+    bool seenLastFrame(const Key& key);
     // Keeps the part of `drawn` (`width` x `height` pixels whose top left is at (-left, -top)
     // from the target's) that shows, as `copy`.
     bool keepCovered(std::vector<std::uint32_t> drawn, int width, int height, int left, int top,
