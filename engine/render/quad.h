@@ -19,4 +19,12 @@ struct MeshPoint {
     float u = 0, v = 0;
 };
 
+// A picture stored trimmed (its empty edges cut away), upright and at whole pixels: the stored
+// part's rectangle in the texture, and its place in the untrimmed picture.
+struct StoredPart {
+    int x = 0, y = 0, width = 0, height = 0;  // in the texture, from its top left
+    int left = 0, top = 0;                    // in the untrimmed picture, from its top left
+    int fullWidth = 0, fullHeight = 0;        // the untrimmed picture
+};
+
 }  // namespace engine

@@ -97,6 +97,11 @@ void RenderDevice::beginFrame(Rgba clearColour) {
     if (output_->turnedCopies) {
         output_->turnedCopies->beginFrame();
     }
+    ++frame_;
+    constexpr long kUntrimmedFrames = 120;  // kept that long after their last draw
+    std::erase_if(untrimmed_, [&](const auto& entry) {
+        return entry.second.lastUsed < frame_ - kUntrimmedFrames;
+    });
     clips_.clear();
     SDL_RenderSetClipRect(output_->renderer, nullptr);
     SDL_Rect viewport{};
@@ -176,7 +181,91 @@ void RenderDevice::drawQuad(const Texture& texture, const Quad& quad, Rgba colou
     }
 }
 
-bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba colour) {
+void RenderDevice::drawTrimmedQuad(const Texture& texture, const Quad& untrimmed,
+                                   const Quad& stored, const StoredPart& part, Rgba colour) {
+    if (path_ != Path::Copies || !software_ || !finite(untrimmed)) {
+        drawQuad(texture, stored, colour);
+        return;
+    }
+    if (colour.a == 0 || !finite(stored)) {
+        return;
+    }
+    // Nothing lands but what the stored part covers.
+    if (clipToOutput_ && !mayLand(4, [&](int i) { return Point{stored.x[i], stored.y[i]}; })) {
+        ++stats_.quads;
+        return;
+    }
+    if (copyRectangle(texture, untrimmed, colour, &part) ||
+        drawUntrimmed(texture, untrimmed, part, colour)) {
+        ++stats_.quads;
+    } else {
+        drawQuad(texture, stored, colour);  // no untrimmed picture: as near as can be
+    }
+}
+
+bool RenderDevice::drawUntrimmed(const Texture& texture, const Quad& quad, const StoredPart& part,
+                                 Rgba colour) {
+    const Texture* whole = untrimmedPicture(texture, part);
+    if (!whole) {
+        return false;
+    }
+    Quad inWhole = quad;
+    for (int corner = 0; corner < 4; ++corner) {
+        inWhole.u[corner] -= static_cast<float>(part.x - part.left);
+        inWhole.v[corner] -= static_cast<float>(part.y - part.top);
+    }
+    ++stats_.untrimmedPictures;
+    drawQuad(*whole, inWhole, colour);
+    --stats_.quads;  // counted by the caller
+    return true;
+}
+
+const Texture* RenderDevice::untrimmedPicture(const Texture& texture, const StoredPart& part) {
+    if (path_ != Path::Copies || !software_ || part.fullWidth <= 0 || part.fullHeight <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* upload = deviceTexture(texture, output_->renderer);
+    if (!upload) {
+        return nullptr;
+    }
+    const std::uint64_t serial = texture.pixels().uploadSerial;
+    auto number = [](int value) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value));
+    };
+    const std::array<std::uint64_t, 9> key{serial,
+                                           number(part.x),
+                                           number(part.y),
+                                           number(part.width),
+                                           number(part.height),
+                                           number(part.left),
+                                           number(part.top),
+                                           number(part.fullWidth),
+                                           number(part.fullHeight)};
+    auto found = untrimmed_.find(key);
+    if (found == untrimmed_.end()) {
+        const SDL_Rect whole{part.x - part.left, part.y - part.top, part.fullWidth,
+                             part.fullHeight};
+        const SDL_Rect stored{part.x, part.y, part.width, part.height};
+        flush();  // reading the stored part back draws elsewhere
+        const std::vector<std::uint32_t>* pixels =
+            output_->turnedCopies->sourcePixels(upload, serial, whole, &stored);
+        applyClip();
+        if (!pixels) {
+            return nullptr;
+        }
+        std::unique_ptr<Texture> picture =
+            Texture::fromPixels(part.fullWidth, part.fullHeight, pixels->data(), texture.name());
+        if (!picture) {
+            return nullptr;
+        }
+        found = untrimmed_.emplace(key, Untrimmed{std::move(picture), 0}).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.picture.get();
+}
+
+bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba colour,
+                                 const StoredPart* part) {
     // The texture part must be an upright rectangle, bottom row below the top row.
     if (!nearlyEqual(quad.u[0], quad.u[3]) || !nearlyEqual(quad.u[1], quad.u[2]) ||
         !nearlyEqual(quad.v[0], quad.v[1]) || !nearlyEqual(quad.v[2], quad.v[3]) ||
@@ -225,8 +314,11 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
     // Upright on screen the picture's up side points to smaller y; the other way it is mirrored.
     bool mirrored = along.x * up.y - along.y * up.x > 0;
     const float targetBox[4] = {target.x, target.y, target.w, target.h};
-    if (clipToOutput_ && drawTurnedCopy(texture, PixelBox{source.x, source.y, source.w, source.h},
-                                        targetBox, angle, mirrored, colour)) {
+    const PixelBox storedBox = part ? PixelBox{part->x, part->y, part->width, part->height}
+                                    : PixelBox{source.x, source.y, source.w, source.h};
+    if (clipToOutput_ &&
+        drawTurnedCopy(texture, PixelBox{source.x, source.y, source.w, source.h}, targetBox, angle,
+                       mirrored, colour, part ? &storedBox : nullptr)) {
         ++stats_.rendererCalls;
         return true;
     }
@@ -236,6 +328,28 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
         PixelBox from{source.x, source.y, source.w, source.h};
         PixelBox to{static_cast<int>(target.x), static_cast<int>(target.y),
                     static_cast<int>(target.w), static_cast<int>(target.h)};
+        if (part && to.width == from.width && to.height == from.height) {
+            // Pixel for pixel, a trimmed picture is its stored part where that lies in it.
+            const int left = std::max(from.x, storedBox.x);
+            const int top = std::max(from.y, storedBox.y);
+            const int right = std::min(from.x + from.width, storedBox.x + storedBox.width);
+            const int bottom = std::min(from.y + from.height, storedBox.y + storedBox.height);
+            if (right <= left || bottom <= top) {
+                return true;
+            }
+            to = PixelBox{to.x + left - from.x, to.y + top - from.y, right - left, bottom - top};
+            from = PixelBox{left, top, right - left, bottom - top};
+            if (!clipToOutput_ || cutToVisible(from, to)) {
+                const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
+                const SDL_Rect cutTarget{to.x, to.y, to.width, to.height};
+                SDL_RenderCopy(output_->renderer, upload, &cutSource, &cutTarget);
+                ++stats_.rendererCalls;
+            }
+            return true;
+        }
+        if (part) {
+            return drawUntrimmed(texture, quad, *part, colour);
+        }
         if (software_ && copiedAsIs(texture, colour)) {
             SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
         }
@@ -249,6 +363,8 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
             return true;
         }
         SDL_RenderCopyF(output_->renderer, upload, &source, &target);
+    } else if (part) {
+        return drawUntrimmed(texture, quad, *part, colour);
     } else {
         SDL_RenderCopyExF(output_->renderer, upload, &source, &target, angle, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -354,7 +470,8 @@ void RenderDevice::applyClip() {
 }
 
 bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source,
-                                  const float target[4], double angle, bool mirrored, Rgba colour) {
+                                  const float target[4], double angle, bool mirrored, Rgba colour,
+                                  const PixelBox* stored) {
     TurnedCopies* copies = output_->turnedCopies.get();
     const long quarter = std::lround(angle / 90.0);
     if (!copies || std::fabs(angle - static_cast<double>(quarter) * 90.0) > 1e-3) {
@@ -389,8 +506,8 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
                 return false;
             }
             blendAsStretch = true;
-        } else if (copiedAsIs(texture, colour) &&
-                   drawSampled(texture, source, to, target, angle, mirrored, colour, false)) {
+        } else if (copiedAsIs(texture, colour) && drawSampled(texture, source, to, target, angle,
+                                                              mirrored, colour, false, stored)) {
             // An opaque picture crossing the edge (a background, taller than the output) is
             // only copied pixel for pixel: the part in sight costs less than a copy of the whole
             // kept for it, which a background scrolling by fractions of a pixel changes often.
@@ -399,14 +516,18 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
     }
     SDL_Texture* upload = deviceTexture(texture, output_->renderer);  // the caller's, made
     const SDL_Rect rect{source.x, source.y, source.width, source.height};
-    TurnedCopies::Copy* copy = copies->find(upload, texture.pixels().uploadSerial, rect, target[2],
-                                            target[3], angle, mirrored);
+    const SDL_Rect storedRect =
+        stored ? SDL_Rect{stored->x, stored->y, stored->width, stored->height} : rect;
+    TurnedCopies::Copy* copy =
+        copies->find(upload, texture.pixels().uploadSerial, rect, target[2], target[3], angle,
+                     mirrored, stored ? &storedRect : nullptr);
     applyClip();  // making a copy draws elsewhere and resets the clip
     SDL_Surface* pixels = blendsItself() ? output_->pixels : nullptr;
     if (!copy) {
         // Without a copy yet (a picture new in this frame, or one of many): the part in sight
         // worked out from the source rectangle, where the device blends itself.
-        return drawSampled(texture, source, to, target, angle, mirrored, colour, blendAsStretch);
+        return drawSampled(texture, source, to, target, angle, mirrored, colour, blendAsStretch,
+                           stored);
     }
     PixelBox from{0, 0, copy->width, copy->height};
     PixelBox placed{to.x + copy->offsetX, to.y + copy->offsetY, copy->width, copy->height};
@@ -440,7 +561,8 @@ bool RenderDevice::blendsItself() const {
 
 bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox,
                                const PixelBox& to, const float target[4], double angle,
-                               bool mirrored, Rgba colour, bool blendAsStretch) {
+                               bool mirrored, Rgba colour, bool blendAsStretch,
+                               const PixelBox* stored) {
     SDL_Texture* upload = deviceTexture(texture, output_->renderer);
     if (!blendsItself() || !upload || !TurnedCopies::nearestSampling(upload)) {
         return false;
@@ -450,14 +572,16 @@ bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox
     // The source's pixels where the picture holds them (an opaque one does), else read back.
     const std::uint32_t* origin = nullptr;
     int pitch = rect.w;
-    if (const SDL_Surface* decoded = texture.pixels().decoded.surface;
-        decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    const SDL_Surface* decoded = texture.pixels().decoded.surface;
+    if (!stored && decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
         pitch = decoded->pitch / 4;
         origin = static_cast<const std::uint32_t*>(decoded->pixels) +
                  static_cast<size_t>(rect.y) * pitch + rect.x;
     } else {
-        const std::vector<std::uint32_t>* source =
-            output_->turnedCopies->sourcePixels(upload, texture.pixels().uploadSerial, rect);
+        const SDL_Rect storedRect =
+            stored ? SDL_Rect{stored->x, stored->y, stored->width, stored->height} : rect;
+        const std::vector<std::uint32_t>* source = output_->turnedCopies->sourcePixels(
+            upload, texture.pixels().uploadSerial, rect, stored ? &storedRect : nullptr);
         applyClip();  // reading the source back draws elsewhere
         if (!source) {
             return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct RenderStats {
     int readyCopies = 0;
     // Stretched, turned or mirrored pictures without a copy, worked out pixel by pixel.
     int sampledPictures = 0;
+    // Trimmed pictures drawn from their untrimmed picture (where SDL stretches or turns them).
+    int untrimmedPictures = 0;
 };
 
 // Collects pictures and fills in draw order and hands them to SDL in batches: consecutive
@@ -57,6 +61,18 @@ public:
     // A picture, fill or mesh with a coordinate that is not finite (NaN or an infinity) draws
     // nothing.
     void drawQuad(const Texture& texture, const Quad& quad, Rgba colour);
+    // A picture stored trimmed: `untrimmed` is its quad as the untrimmed picture (texture
+    // coordinates reaching past the stored part, onto other pictures or off the texture),
+    // `stored` the quad of the stored part alone. On SDL's software renderer it draws exactly
+    // the pixels the untrimmed picture would (SDL samples a stretched or turned rectangle from
+    // its own corner, so the stored part alone would land a pixel or two off); elsewhere it
+    // draws the stored quad.
+    void drawTrimmedQuad(const Texture& texture, const Quad& untrimmed, const Quad& stored,
+                         const StoredPart& part, Rgba colour);
+    // The trimmed picture put back into its untrimmed size, a picture of its own, where the
+    // device draws trimmed pictures exactly (see drawTrimmedQuad); null elsewhere, or when it
+    // cannot be made. Kept while it is drawn, and a little longer.
+    const Texture* untrimmedPicture(const Texture& texture, const StoredPart& part);
     void fillQuad(const float x[4], const float y[4], Rgba colour);
     // A triangle mesh of one texture (or a plain fill when `texture` is null).
     void drawMesh(const Texture* texture, const MeshPoint* points, int pointCount,
@@ -88,7 +104,14 @@ public:
 private:
     void switchTo(const Texture* texture);
     void pushVertex(float designX, float designY, float u, float v, Rgba colour);
-    bool copyRectangle(const Texture& texture, const Quad& quad, Rgba colour);
+    // `part`: the quad is a trimmed picture's untrimmed one (see drawTrimmedQuad); false, with
+    // nothing drawn, where it cannot be drawn exactly that way.
+    bool copyRectangle(const Texture& texture, const Quad& quad, Rgba colour,
+                       const StoredPart* part = nullptr);
+    // A trimmed picture's untrimmed quad drawn from its untrimmed picture; false when there is
+    // none.
+    bool drawUntrimmed(const Texture& texture, const Quad& quad, const StoredPart& part,
+                       Rgba colour);
     void applyClip();
     struct PixelBox {
         int x, y, width, height;
@@ -101,9 +124,10 @@ private:
     bool mayLand(int count, PointAt at) const;
     // On SDL's software renderer, a turned, mirrored, or stretched copy crossing the output's
     // edge, drawn as a ready copy cut to the visible box; false when it is left to SDL.
-    // `target` is x, y, width, height in pixels before SDL's rounding.
+    // `target` is x, y, width, height in pixels before SDL's rounding. `stored`, where given,
+    // is the part of the source that holds the picture (the rest is transparent).
     bool drawTurnedCopy(const Texture& texture, const PixelBox& source, const float target[4],
-                        double angle, bool mirrored, Rgba colour);
+                        double angle, bool mirrored, Rgba colour, const PixelBox* stored);
     // Whether the device blends into the output's pixels itself this frame.
     bool blendsItself() const;
     // The part in sight of a stretched, turned or mirrored copy (`to` the target in whole
@@ -111,7 +135,7 @@ private:
     // pixels, as SDL would draw it; false, with nothing drawn, where it cannot.
     bool drawSampled(const Texture& texture, const PixelBox& source, const PixelBox& to,
                      const float target[4], double angle, bool mirrored, Rgba colour,
-                     bool blendAsStretch);
+                     bool blendAsStretch, const PixelBox* stored);
     // A plain, unstretched copy cut to the visible box; false when nothing of it is left.
     bool cutToVisible(PixelBox& source, PixelBox& target) const;
 
@@ -134,6 +158,13 @@ private:
     bool clipToOutput_ = true;
     bool blendsItselfWhereItCan_ = true;
     RenderStats stats_;
+    // Untrimmed pictures, by the upload and stored part they were made from.
+    struct Untrimmed {
+        std::unique_ptr<Texture> picture;
+        long lastUsed = 0;
+    };
+    std::map<std::array<std::uint64_t, 9>, Untrimmed> untrimmed_;
+    long frame_ = 0;
 };
 
 }  // namespace engine

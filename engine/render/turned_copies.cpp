@@ -168,19 +168,26 @@ TurnedCopies::~TurnedCopies() {
     }
 }
 
+TurnedCopies::Area TurnedCopies::areaOf(const SDL_Rect& rect, const SDL_Rect* stored) {
+    const SDL_Rect& part = stored ? *stored : rect;
+    return Area{rect.x, rect.y, rect.w, rect.h, part.x, part.y, part.w, part.h};
+}
+
 TurnedCopies::Copy* TurnedCopies::find(SDL_Texture* source, std::uint64_t serial,
                                        const SDL_Rect& rect, float width, float height,
-                                       double angle, bool mirrored) {
+                                       double angle, bool mirrored, const SDL_Rect* stored) {
     // Kept by what SDL makes of the draw rather than the numbers it came from: a picture moving
     // across the screen comes with a size, angle and centre that differ in their last bits
     // from frame to frame (upside down it is 180.000005 degrees in one and -179.999991 in the
     // next) and is drawn alike all the same.
     const bool nearest = nearestSampling(source);
-    Key key{serial, rect.x, rect.y,
-            rect.w, rect.h, sdlTurnPlan(width, height, angle, mirrored, !nearest)};
+    Key key{serial, areaOf(rect, stored), sdlTurnPlan(width, height, angle, mirrored, !nearest)};
     auto found = copies_.find(key);
     if (found == copies_.end() && keepPixels_ && nearest) {
-        return madeRowByRow(key, source, serial, rect, width, height, angle, mirrored);
+        return madeRowByRow(key, source, serial, rect, stored, width, height, angle, mirrored);
+    }
+    if (found == copies_.end() && stored) {
+        return nullptr;  // SDL would sample the whole rectangle, cut-away edges and all
     }
     if (found == copies_.end()) {
         if (!seenLastFrame(key)) {
@@ -228,8 +235,8 @@ bool TurnedCopies::seenLastFrame(const Key& key) {
 
 TurnedCopies::Copy* TurnedCopies::madeRowByRow(const Key& key, SDL_Texture* source,
                                                std::uint64_t serial, const SDL_Rect& rect,
-                                               float width, float height, double angle,
-                                               bool mirrored) {
+                                               const SDL_Rect* stored, float width, float height,
+                                               double angle, bool mirrored) {
     auto pending = pending_.find(key);
     if (pending == pending_.end()) {
         if (!seenLastFrame(key)) {
@@ -253,7 +260,7 @@ TurnedCopies::Copy* TurnedCopies::madeRowByRow(const Key& key, SDL_Texture* sour
     // SDL's stretch and turn worked out from the source rectangle's pixels, a few rows a frame
     // within the frame's budget (the picture is drawn from its source meanwhile), so that a
     // scene full of new or large pictures is not one long frame.
-    const std::vector<std::uint32_t>* pixels = sourcePixels(source, serial, rect);
+    const std::vector<std::uint32_t>* pixels = sourcePixels(source, serial, rect, stored);
     if (!pixels) {
         dropPending(pending);
         return nullptr;
@@ -358,25 +365,43 @@ bool TurnedCopies::nearestSampling(SDL_Texture* source) {
 
 const std::vector<std::uint32_t>* TurnedCopies::sourcePixels(SDL_Texture* source,
                                                              std::uint64_t serial,
-                                                             const SDL_Rect& rect) {
-    const SourceKey key{serial, rect.x, rect.y, rect.w, rect.h};
+                                                             const SDL_Rect& rect,
+                                                             const SDL_Rect* stored) {
+    const SourceKey key{serial, areaOf(rect, stored)};
     auto found = sources_.find(key);
     if (found != sources_.end()) {
         found->second.lastUsed = frame_;
         return &found->second.pixels;
     }
-    // Read back as SDL holds them: the rectangle copied as it is over the whole of a picture
-    // of its size (so that picture need not be cleared first).
-    RendererState keep(renderer_);
+    // Only the part that holds the picture is read; the rest stays transparent.
+    SDL_Rect part = rect;
+    if (stored && !SDL_IntersectRect(&rect, stored, &part)) {
+        part = SDL_Rect{rect.x, rect.y, 0, 0};
+    }
     std::vector<Uint32> pixels;
-    {
+    if (part.w > 0 && part.h > 0) {
+        // Read back as SDL holds them: the part copied as it is over the whole of a picture
+        // of its size (so that picture need not be cleared first).
+        RendererState keep(renderer_);
         const PlainCopyOf plain(source);
-        if (SDL_Texture* target = newTarget(renderer_, rect.w, rect.h, false)) {
-            if (SDL_RenderCopy(renderer_, source, &rect, nullptr) == 0) {
-                pixels = readTarget(renderer_, rect.w, rect.h);
+        if (SDL_Texture* target = newTarget(renderer_, part.w, part.h, false)) {
+            if (SDL_RenderCopy(renderer_, source, &part, nullptr) == 0) {
+                pixels = readTarget(renderer_, part.w, part.h);
             }
             SDL_DestroyTexture(target);
         }
+        if (pixels.empty()) {
+            return nullptr;
+        }
+    }
+    if (part.w != rect.w || part.h != rect.h) {
+        std::vector<Uint32> whole(static_cast<size_t>(rect.w) * rect.h, 0);
+        for (int row = 0; row < part.h; ++row) {
+            std::copy_n(pixels.data() + static_cast<size_t>(row) * part.w, part.w,
+                        whole.data() + static_cast<size_t>(part.y - rect.y + row) * rect.w +
+                            (part.x - rect.x));
+        }
+        pixels = std::move(whole);
     }
     if (pixels.empty()) {
         return nullptr;

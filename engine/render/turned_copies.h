@@ -12,6 +12,7 @@
 
 #include "engine/render/sdl_turn_plan.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -41,9 +42,13 @@ public:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
-    // `serial` names the source upload (an address may be reused by a later one).
+    // `serial` names the source upload (an address may be reused by a later one). `stored`,
+    // where given, is the part of `rect` that holds the picture (a trimmed picture drawn as
+    // its untrimmed rectangle, which may reach onto other pictures or off the upload): every
+    // pixel outside it counts as transparent. Such a copy is only made by the engine (see
+    // keepPixels()): null while SDL makes them.
     Copy* find(SDL_Texture* source, std::uint64_t serial, const SDL_Rect& rect, float width,
-               float height, double angle, bool mirrored);
+               float height, double angle, bool mirrored, const SDL_Rect* stored = nullptr);
     // The copy as an upload for SDL, made from its pixels the first time it is asked for; null
     // when it cannot be made (or the copy shows nothing).
     SDL_Texture* uploadOf(Copy& copy);
@@ -53,10 +58,12 @@ public:
     void keepPixels(bool on) { keepPixels_ = on; }
 
     // The pixels of a rectangle of an upload (ARGB, rows from the top), read back once and kept
-    // a while after their last use; null when they cannot be read. The renderer's
-    // target, viewport and clip are changed meanwhile: the caller sets its clip again.
+    // a while after their last use; null when they cannot be read. With `stored` (see find()),
+    // only that part is read and the rest is transparent. The renderer's target, viewport and
+    // clip are changed meanwhile: the caller sets its clip again.
     const std::vector<std::uint32_t>* sourcePixels(SDL_Texture* source, std::uint64_t serial,
-                                                   const SDL_Rect& rect);
+                                                   const SDL_Rect& rect,
+                                                   const SDL_Rect* stored = nullptr);
     // Whether SDL samples the upload at the nearest pixel (the only sampling worked out here).
     static bool nearestSampling(SDL_Texture* source);
 
@@ -64,16 +71,19 @@ public:
     void beginFrame();
 
 private:
-    // The source upload, its rectangle and SDL's plan of the draw (see sdl_turn_plan.h).
-    using Key = std::tuple<std::uint64_t, int, int, int, int, std::vector<int>>;
+    // A source rectangle and the part of it that holds the picture.
+    using Area = std::array<int, 8>;
+    static Area areaOf(const SDL_Rect& rect, const SDL_Rect* stored);
+    // The source upload, its area and SDL's plan of the draw (see sdl_turn_plan.h).
+    using Key = std::tuple<std::uint64_t, Area, std::vector<int>>;
     // SDL makes the copy on a probe, all at once.
     bool make(SDL_Texture* source, const SDL_Rect& rect, float width, float height, double angle,
               bool mirrored, Copy& copy);
     // The engine makes it from the source's pixels, a few rows a frame: the copy once it is
     // whole, null until then.
     Copy* madeRowByRow(const Key& key, SDL_Texture* source, std::uint64_t serial,
-                       const SDL_Rect& rect, float width, float height, double angle,
-                       bool mirrored);
+                       const SDL_Rect& rect, const SDL_Rect* stored, float width, float height,
+                       double angle, bool mirrored);
     // Whether the picture was asked for in the last frame too (its sighting then ends); else
     // it is noted as asked for in this one.
     bool seenLastFrame(const Key& key);
@@ -85,7 +95,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;
     std::map<Key, long> sightings_;  // asked for without a copy, by the last frame asked in
-    using SourceKey = std::tuple<std::uint64_t, int, int, int, int>;
+    using SourceKey = std::tuple<std::uint64_t, Area>;
     struct Source {
         std::vector<std::uint32_t> pixels;
         long lastUsed = 0;

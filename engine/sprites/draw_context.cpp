@@ -19,6 +19,52 @@ bool trimmed(const SpriteFrame& frame) {
            frame.offsetX != 0 || frame.offsetY != 0;
 }
 
+bool whole(float value) {
+    return value == static_cast<float>(static_cast<int>(value));
+}
+
+// Where a trimmed frame's stored part lies, for a frame stored upright at whole pixels inside
+// its untrimmed picture; false for any other.
+bool storedPartOf(const SpriteFrame& frame, StoredPart& part) {
+    const float left = (frame.originalWidth - frame.width) * 0.5f + frame.offsetX;
+    const float top = (frame.originalHeight - frame.height) * 0.5f - frame.offsetY;
+    const float values[] = {
+        frame.x, frame.y, frame.width, frame.height, frame.originalWidth, frame.originalHeight,
+        left,    top};
+    for (float value : values) {
+        if (!whole(value) || value < 0 || value > 1e6f) {
+            return false;
+        }
+    }
+    if (frame.rotated || left + frame.width > frame.originalWidth ||
+        top + frame.height > frame.originalHeight) {
+        return false;
+    }
+    part = StoredPart{static_cast<int>(frame.x),
+                      static_cast<int>(frame.y),
+                      static_cast<int>(frame.width),
+                      static_cast<int>(frame.height),
+                      static_cast<int>(left),
+                      static_cast<int>(top),
+                      static_cast<int>(frame.originalWidth),
+                      static_cast<int>(frame.originalHeight)};
+    return true;
+}
+
+// The untrimmed picture's rectangle in node space: centred in the box.
+Rect untrimmedRect(const SpriteFrame& frame, Size box) {
+    return Rect((box.width - frame.originalWidth) * 0.5f,
+                (box.height - frame.originalHeight) * 0.5f, frame.originalWidth,
+                frame.originalHeight);
+}
+
+// Where a fraction of the untrimmed picture (from its lower left, y up) would lie in the
+// texture: past the stored part, the untrimmed picture's place around it.
+Point untrimmedTexturePoint(const StoredPart& part, float s, float t) {
+    return {static_cast<float>(part.x - part.left) + s * static_cast<float>(part.fullWidth),
+            static_cast<float>(part.y - part.top) + (1 - t) * static_cast<float>(part.fullHeight)};
+}
+
 // Callers give parts in fractions of the untrimmed picture, the one whose size they see; these
 // turn such a fraction into a fraction of the stored part (0 to 1 inside it).
 float storedFractionX(const SpriteFrame& frame, Size box, float fraction) {
@@ -68,6 +114,26 @@ std::vector<Point> clipToUnitSquare(std::vector<Point> polygon) {
     return polygon;
 }
 
+// The part [left, right] x [bottom, top] (fractions, y up) of a picture's rectangle in node
+// space through the transform, each corner with its texture point.
+template <class TexturePointOf>
+Quad placeQuad(const AffineTransform& world, const Rect& picture, float left, float bottom,
+               float right, float top, TexturePointOf texturePointOf) {
+    const float s[4] = {left, right, right, left};
+    const float t[4] = {bottom, bottom, top, top};
+    Quad quad;
+    for (int corner = 0; corner < 4; ++corner) {
+        Point at = world.apply({picture.minX() + s[corner] * picture.size.width,
+                                picture.minY() + t[corner] * picture.size.height});
+        Point uv = texturePointOf(s[corner], t[corner]);
+        quad.x[corner] = at.x;
+        quad.y[corner] = at.y;
+        quad.u[corner] = uv.x;
+        quad.v[corner] = uv.y;
+    }
+    return quad;
+}
+
 // The rectangle's corners through the transform, counter-clockwise from the lower left.
 void placeCorners(const AffineTransform& world, const Rect& rect, float x[4], float y[4]) {
     const Point corners[4] = {{rect.minX(), rect.minY()},
@@ -96,6 +162,13 @@ void DrawContext::drawFramePart(const SpriteFrame& frame, const AffineTransform&
     if (!frame.texture || right <= left || top <= bottom) {
         return;
     }
+    StoredPart part;
+    const bool exactlyTrimmed = trimmed(frame) && storedPartOf(frame, part);
+    Quad untrimmed;
+    if (exactlyTrimmed) {
+        untrimmed = placeQuad(world, untrimmedRect(frame, box), left, bottom, right, top,
+                              [&](float s, float t) { return untrimmedTexturePoint(part, s, t); });
+    }
     if (trimmed(frame)) {
         // Only what lies on the stored part is drawn: the rest of the box is transparent.
         left = std::clamp(storedFractionX(frame, box, left), 0.0f, 1.0f);
@@ -106,20 +179,13 @@ void DrawContext::drawFramePart(const SpriteFrame& frame, const AffineTransform&
             return;
         }
     }
-    Rect picture = pictureRect(frame, box);
-    const float s[4] = {left, right, right, left};
-    const float t[4] = {bottom, bottom, top, top};
-    Quad quad;
-    for (int corner = 0; corner < 4; ++corner) {
-        Point at = world.apply({picture.minX() + s[corner] * picture.size.width,
-                                picture.minY() + t[corner] * picture.size.height});
-        Point uv = texturePoint(frame, s[corner], t[corner]);
-        quad.x[corner] = at.x;
-        quad.y[corner] = at.y;
-        quad.u[corner] = uv.x;
-        quad.v[corner] = uv.y;
+    const Quad stored = placeQuad(world, pictureRect(frame, box), left, bottom, right, top,
+                                  [&](float s, float t) { return texturePoint(frame, s, t); });
+    if (exactlyTrimmed) {
+        device_.drawTrimmedQuad(*frame.texture, untrimmed, stored, part, colour);
+    } else {
+        device_.drawQuad(*frame.texture, stored, colour);
     }
-    device_.drawQuad(*frame.texture, quad, colour);
 }
 
 void DrawContext::drawFrameFan(const SpriteFrame& frame, const AffineTransform& world, Size box,
@@ -127,16 +193,28 @@ void DrawContext::drawFrameFan(const SpriteFrame& frame, const AffineTransform& 
     if (!frame.texture || count < 3) {
         return;
     }
-    Rect picture = pictureRect(frame, box);
+    // Where the device draws trimmed pictures exactly, the fan goes over the untrimmed picture.
+    const Texture* texture = frame.texture.get();
+    bool untrimmed = false;
+    StoredPart part;
+    if (trimmed(frame) && storedPartOf(frame, part)) {
+        if (const Texture* whole = device_.untrimmedPicture(*frame.texture, part)) {
+            texture = whole;
+            untrimmed = true;
+        }
+    }
+    const Rect picture = untrimmed ? untrimmedRect(frame, box) : pictureRect(frame, box);
     std::vector<MeshPoint> points;
     std::vector<int> indices;
     auto addPoint = [&](Point fraction) {
         Point at = world.apply({picture.minX() + fraction.x * picture.size.width,
                                 picture.minY() + fraction.y * picture.size.height});
-        Point uv = texturePoint(frame, fraction.x, fraction.y);
+        Point uv = untrimmed ? Point{fraction.x * picture.size.width,
+                                     (1 - fraction.y) * picture.size.height}
+                             : texturePoint(frame, fraction.x, fraction.y);
         points.push_back(MeshPoint{at.x, at.y, uv.x, uv.y});
     };
-    if (!trimmed(frame)) {
+    if (untrimmed || !trimmed(frame)) {
         for (int i = 0; i < count; ++i) {
             addPoint(fractions[i]);
             if (i >= 2) {
@@ -164,8 +242,8 @@ void DrawContext::drawFrameFan(const SpriteFrame& frame, const AffineTransform& 
     if (indices.empty()) {
         return;
     }
-    device_.drawMesh(frame.texture.get(), points.data(), static_cast<int>(points.size()),
-                     indices.data(), static_cast<int>(indices.size()), colour);
+    device_.drawMesh(texture, points.data(), static_cast<int>(points.size()), indices.data(),
+                     static_cast<int>(indices.size()), colour);
 }
 
 void DrawContext::fillRect(const AffineTransform& world, const Rect& rect, Rgba colour) {

@@ -26,6 +26,7 @@ import names  # noqa: E402
 ASSETS = None
 RECT = re.compile(r"^\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}$")
 PAIR = re.compile(r"^\{(-?\d+),(-?\d+)\}$")
+OFFSET = re.compile(r"^\{(-?\d+(?:\.5)?),(-?\d+(?:\.5)?)\}$")
 # Pictures that are blank on purpose: hidden boss bases the game creates but never shows.
 BLANK_ON_PURPOSE = {"Boss04_Base.png", "Boss06_Base.png"}
 
@@ -39,14 +40,20 @@ def load_sheet(sheet):
         return plistlib.load(f)
 
 
+def visible(img):
+    """The picture with every fully transparent pixel cleared, whatever colour it held."""
+    shows = img.getchannel("A").point(lambda a: 255 if a else 0)
+    return Image.composite(img, Image.new("RGBA", img.size), shows)
+
+
 def all_frames():
-    """frame name -> (sheet, (x, y, w, h)) over every sheet, plus the list of duplicates."""
+    """frame name -> (sheet, (w, h) untrimmed) over every sheet, plus the list of duplicates."""
     frames, duplicates = {}, []
     for sheet in names.SHEETS:
         for name, info in load_sheet(sheet)["frames"].items():
             if name in frames:
                 duplicates.append("%s (in %s and %s)" % (name, frames[name][0], sheet))
-            frames[name] = (sheet, tuple(int(v) for v in RECT.match(info["frame"]).groups()))
+            frames[name] = (sheet, tuple(int(v) for v in PAIR.match(info["sourceSize"]).groups()))
     return frames, duplicates
 
 
@@ -74,8 +81,8 @@ class SheetTests(unittest.TestCase):
                     missing.append(name)
                 elif frames[name][0] != sheet:
                     wrong_sheet.append("%s is in %s, not %s" % (name, frames[name][0], sheet))
-                elif frames[name][1][2:] != tuple(size):
-                    wrong_size.append("%s is %dx%d, not %dx%d" % ((name,) + frames[name][1][2:] + tuple(size)))
+                elif frames[name][1] != tuple(size):
+                    wrong_size.append("%s is %dx%d, not %dx%d" % ((name,) + frames[name][1] + tuple(size)))
         self.assertEqual(missing, [], "missing frames")
         self.assertEqual(wrong_sheet, [])
         self.assertEqual(wrong_size, [])
@@ -88,7 +95,7 @@ class SheetTests(unittest.TestCase):
         # The start screen removes a frame of this name: the splash must stay a plain file.
         self.assertNotIn("StartBG.jpg", frames)
 
-    def test_frames_are_untrimmed_unrotated_and_inside_their_texture(self):
+    def test_frames_are_unrotated_inside_their_texture_and_trimmed_only_of_empty_edges(self):
         for sheet in names.SHEETS:
             plist = load_sheet(sheet)
             tw, th = (int(v) for v in PAIR.match(plist["metadata"]["size"]).groups())
@@ -98,13 +105,25 @@ class SheetTests(unittest.TestCase):
                 for name, info in plist["frames"].items():
                     with self.subTest(sheet=sheet, frame=name):
                         x, y, w, h = (int(v) for v in RECT.match(info["frame"]).groups())
+                        left, top, cw, ch = (int(v) for v in RECT.match(info["sourceColorRect"]).groups())
+                        full_w, full_h = (int(v) for v in PAIR.match(info["sourceSize"]).groups())
+                        off_x, off_y = (float(v) for v in OFFSET.match(info["offset"]).groups())
                         self.assertFalse(info["rotated"])
-                        self.assertEqual(info["offset"], "{0,0}")
-                        self.assertEqual(info["sourceSize"], "{%d,%d}" % (w, h))
-                        self.assertEqual(info["sourceColorRect"], "{{0,0},{%d,%d}}" % (w, h))
+                        self.assertEqual((cw, ch), (w, h), "stored part and its place differ in size")
+                        self.assertTrue(0 <= left and 0 <= top and left + w <= full_w and top + h <= full_h)
+                        # The offset is the stored part's centre from the picture's centre, y up.
+                        self.assertEqual(off_x, left + w / 2 - full_w / 2)
+                        self.assertEqual(off_y, full_h / 2 - (top + h / 2))
                         self.assertTrue(0 <= x and 0 <= y and x + w <= tw and y + h <= th, "outside the texture")
-                        if name not in BLANK_ON_PURPOSE:
-                            self.assertIsNotNone(alpha.crop((x, y, x + w, y + h)).getbbox(), "blank picture")
+                        stored = alpha.crop((x, y, x + w, y + h))
+                        if name in BLANK_ON_PURPOSE:
+                            self.assertIsNone(stored.getbbox(), "a blank picture that shows")
+                        else:
+                            box = stored.getbbox()
+                            self.assertIsNotNone(box, "blank picture")
+                            if (w, h) != (full_w, full_h):
+                                # Trimmed to its visible box: every edge of it holds a visible pixel.
+                                self.assertEqual(box, (0, 0, w, h), "trimmed loosely or cut")
                         rects.append((name, x, y, w, h))
             rects.sort(key=lambda r: r[1])
             for i, (a, ax, ay, aw, ah) in enumerate(rects):
@@ -112,6 +131,26 @@ class SheetTests(unittest.TestCase):
                     if bx >= ax + aw:
                         break
                     self.assertFalse(ay < by + bh and by < ay + ah, "%s overlaps %s in %s" % (a, b, sheet))
+
+    def test_trimmed_frames_put_back_in_place_are_the_drawn_pictures(self):
+        # Redraws a sample of the trimmed frames (drawing them all takes too long) and compares.
+        import generate  # noqa: E402
+
+        for sheet in names.SHEETS:
+            plist = load_sheet(sheet)
+            trimmed = sorted(n for n, info in plist["frames"].items() if info["sourceColorRect"] !=
+                             "{{0,0},%s}" % info["sourceSize"])
+            with Image.open(path(sheet + ".png")) as img:
+                texture = img.convert("RGBA")
+                for name in trimmed[:: max(1, len(trimmed) // 3)]:
+                    with self.subTest(sheet=sheet, frame=name):
+                        info = plist["frames"][name]
+                        x, y, w, h = (int(v) for v in RECT.match(info["frame"]).groups())
+                        left, top, _, _ = (int(v) for v in RECT.match(info["sourceColorRect"]).groups())
+                        full = Image.new("RGBA", tuple(int(v) for v in PAIR.match(info["sourceSize"]).groups()))
+                        full.paste(texture.crop((x, y, x + w, y + h)), (left, top))
+                        _, drawn = generate.draw_frame(name)
+                        self.assertIsNone(ImageChops.difference(visible(full), visible(drawn)).getbbox())
 
     def test_series_have_their_counts_and_stop_after_the_last(self):
         frames, _ = all_frames()
@@ -121,7 +160,7 @@ class SheetTests(unittest.TestCase):
                 while fmt % (first + found) in frames and found < 32:
                     found += 1
                 self.assertEqual(found, count, "%s: read %d frames from %s" % (fmt, found, fmt % first))
-                sizes = {frames[fmt % (first + i)][1][2:] for i in range(count)}
+                sizes = {frames[fmt % (first + i)][1] for i in range(count)}
                 self.assertEqual(len(sizes), 1, "frames of one animation differ in size")
 
 
@@ -147,7 +186,7 @@ class ImageTests(unittest.TestCase):
 
         def size_of(name):
             if name in frames:
-                return frames[name][1][2:]
+                return frames[name][1]
             with Image.open(path(name)) as img:
                 return img.size
 

@@ -95,8 +95,9 @@ TEST_F(GeneratedAssets, EverySheetLoadsThroughTheFrameCacheWithEveryListedFrame)
             ASSERT_NE(frame, nullptr) << "missing frame " << listed.name << " (" << sheet << ")";
             ASSERT_NE(frame->texture, nullptr) << listed.name;
             EXPECT_FALSE(frame->rotated) << listed.name;
-            EXPECT_EQ(frame->width, listed.width) << listed.name;
-            EXPECT_EQ(frame->height, listed.height) << listed.name;
+            // Trimmed or not, a frame shows the size it was drawn at.
+            EXPECT_LE(frame->width, listed.width) << listed.name;
+            EXPECT_LE(frame->height, listed.height) << listed.name;
             EXPECT_EQ(frame->originalWidth, listed.width) << listed.name;
             EXPECT_EQ(frame->originalHeight, listed.height) << listed.name;
             EXPECT_LE(frame->x + frame->width, frame->texture->width()) << listed.name;

@@ -1,11 +1,14 @@
 """Packs frames into one texture and writes the property list that describes them.
 
-No trimming and no rotation: every frame is stored at its full picture size, so the size the game
-reads is the size that was drawn. (Trimmed frames would take a third less memory, but a trimmed
-frame drawn scaled or turned by SDL's nearest-pixel blits samples its picture at other points
-than the whole frame does, and the pictures on screen must not change.) The packer is a
-bottom-left skyline packer, which fills a 2048-wide texture well with the mix of large pages and
-small icons the sheets hold.
+A frame whose visible pixels (alpha above zero) fill at most three quarters of it is stored
+trimmed to their box: the property list gives the stored rectangle, its place in the untrimmed
+picture (sourceColorRect), the untrimmed size (sourceSize) and the offset of the stored part's
+centre from the picture's centre, y up (offset), and the game draws the frame exactly where and
+as the untrimmed one. The planes' frames are mostly empty air around the plane, so their sheet
+takes a third of the memory. Frames that would save less stay whole: a trimmed frame drawn
+stretched or turned is drawn from an untrimmed copy made for it, which a small saving does not
+pay for. Nothing is stored rotated. The packer is a bottom-left skyline packer, which fills a
+2048-wide texture well with the mix of large pages and small icons the sheets hold.
 
 The texture is written as PNG with every row unfiltered and zlib at level 3: the game's decoder
 spends its time inflating and undoing row filters, and this pair decodes fastest here (measured
@@ -22,6 +25,8 @@ from PIL import Image
 
 PADDING = 2
 MAX_SIDE = 2048
+# A frame is stored trimmed when its visible box is at most this share of its pixels.
+TRIM_WHEN_BOX_AT_MOST = 0.75
 
 
 def _skyline_pack(sizes, width):
@@ -106,21 +111,42 @@ def write_png(path, img):
         f.write(_png_chunk(b"IEND", b""))
 
 
+def stored_box(img):
+    """The part of the frame to store, (left, top, width, height): its visible box where that
+    saves enough, else the whole frame. A frame with nothing visible keeps one pixel."""
+    w, h = img.size
+    box = img.getchannel("A").getbbox()
+    if box is None:
+        return 0, 0, 1, 1
+    left, top, right, bottom = box
+    if (right - left) * (bottom - top) > TRIM_WHEN_BOX_AT_MOST * w * h:
+        return 0, 0, w, h
+    return left, top, right - left, bottom - top
+
+
+def _number(value):
+    """A coordinate as the property list writes it: whole where it is whole."""
+    return "%d" % value if value == int(value) else "%g" % value
+
+
 def write_sheet(base_path, frames):
     """frames: list of (name, PIL RGBA image). Writes base_path.png and base_path.plist."""
-    sizes = [img.size for _, img in frames]
-    placed, width, height = pack(sizes)
+    boxes = [stored_box(img) for _, img in frames]
+    placed, width, height = pack([(bw, bh) for _, _, bw, bh in boxes])
     sheet = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     entries = {}
-    for (name, img), (x, y) in zip(frames, placed):
-        sheet.paste(img, (x, y))
-        w, h = img.size
+    for (name, img), (left, top, w, h), (x, y) in zip(frames, boxes, placed):
+        sheet.paste(img.crop((left, top, left + w, top + h)), (x, y))
+        full_w, full_h = img.size
+        # Where the stored part's centre lies from the picture's centre, y up.
+        offset_x = left + w / 2 - full_w / 2
+        offset_y = full_h / 2 - (top + h / 2)
         entries[name] = {
             "frame": "{{%d,%d},{%d,%d}}" % (x, y, w, h),
-            "offset": "{0,0}",
+            "offset": "{%s,%s}" % (_number(offset_x), _number(offset_y)),
             "rotated": False,
-            "sourceColorRect": "{{0,0},{%d,%d}}" % (w, h),
-            "sourceSize": "{%d,%d}" % (w, h),
+            "sourceColorRect": "{{%d,%d},{%d,%d}}" % (left, top, w, h),
+            "sourceSize": "{%d,%d}" % (full_w, full_h),
         }
     texture_name = base_path.rsplit("/", 1)[-1] + ".png"
     plist = {

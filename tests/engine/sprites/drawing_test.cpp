@@ -337,49 +337,87 @@ TrimPair trimPair() {
 
 }  // namespace
 
-// Moved to any point, a trimmed frame gives exactly the pixels of the whole picture. Mirrored,
-// turned or scaled, it has the same size and box, but SDL's nearest-pixel blits round a
-// picture's centre and sample it by its own size, so the pixels may land one over.
-TEST_F(Drawing, TrimmedFrameDrawsTheSamePixelsAsTheWholePictureWithTheSameSize) {
+// However it is drawn (moved to any point, mirrored, turned, stretched, across the edge, tinted
+// or faded) and whether the device or SDL blends it, a trimmed frame gives exactly the pixels of
+// the whole picture; the sheet around its stored part is opaque white, so a pixel sampled off
+// the stored part shows. Each is drawn three frames running: the first is worked out from the
+// source, later ones are drawn from copies made meanwhile.
+TEST_F(Drawing, TrimmedFrameDrawsTheSamePixelsAsTheWholePicture) {
     struct Case {
         const char* what;
         Point position, anchor;
         float scaleX, scaleY, rotation;
-        bool samePixels;
+        Rgb colour = {255, 255, 255};
+        std::uint8_t opacity = 255;
     } cases[] = {
-        {"centred", {100, 100}, {0.5f, 0.5f}, 1, 1, 0, true},
-        {"fractional position", {100.25f, 200.75f}, {0.5f, 0.5f}, 1, 1, 0, true},
-        {"anchor at lower left", {40, 50}, {0, 0}, 1, 1, 0, true},
-        {"anchor at upper right", {300, 300}, {1, 1}, 1, 1, 0, true},
-        {"partly off the picture", {2, 797}, {0.5f, 0.5f}, 1, 1, 0, true},
-        {"mirrored", {200, 300}, {0.5f, 0.5f}, -1, 1, 0, false},
-        {"quarter turn", {300, 400}, {0.3f, 0.6f}, 1, 1, 90, false},
-        {"scaled", {300, 400}, {0.5f, 0.5f}, 1.7f, 0.6f, 0, false},
+        {"centred", {100, 100}, {0.5f, 0.5f}, 1, 1, 0},
+        {"fractional position", {100.25f, 200.75f}, {0.5f, 0.5f}, 1, 1, 0},
+        {"anchor at lower left", {40, 50}, {0, 0}, 1, 1, 0},
+        {"anchor at upper right", {300, 300}, {1, 1}, 1, 1, 0},
+        {"partly off the picture", {2, 797}, {0.5f, 0.5f}, 1, 1, 0},
+        {"left of the picture's edge", {-3.6f, 400}, {0.5f, 0.5f}, 1, 1, 0},
+        {"mirrored", {200, 300}, {0.5f, 0.5f}, -1, 1, 0},
+        {"quarter turn", {300, 400}, {0.3f, 0.6f}, 1, 1, 90},
+        {"upside down and smaller", {210.5f, 333.3f}, {0.5f, 0.5f}, 0.8f, 0.8f, 180},
+        {"scaled", {300, 400}, {0.5f, 0.5f}, 1.7f, 0.6f, 0},
+        {"small", {120.7f, 640.2f}, {0.5f, 0.5f}, 0.4f, 0.4f, 0},
+        {"stretched across the edge", {476, 420}, {0.5f, 0.5f}, 2.6f, 2.6f, -90},
+        {"turned 37 degrees", {250, 250}, {0.5f, 0.5f}, 1.3f, 1.3f, 37},
+        {"tinted and faded", {150.5f, 500}, {0.5f, 0.5f}, 1.5f, 1.5f, 90, {255, 120, 40}, 150},
     };
     TrimPair pair = trimPair();
-    for (const Case& c : cases) {
-        engine::FrameImage images[2];
-        engine::Size sizes[2];
-        engine::Rect boxes[2];
-        for (int trimmed = 0; trimmed < 2; ++trimmed) {
-            scene()->removeAllChildren();
-            Sprite* sprite = Sprite::createWithFrame(trimmed ? pair.trimmed : pair.untrimmed);
-            sprite->setPosition(c.position);
-            sprite->setAnchor(c.anchor);
-            sprite->setScale(c.scaleX, c.scaleY);
-            sprite->setRotation(c.rotation);
-            scene()->addChild(sprite);
-            sizes[trimmed] = sprite->contentSize();
-            boxes[trimmed] = sprite->boundingBox();
-            images[trimmed] = frame();
-        }
-        EXPECT_EQ(sizes[1], (engine::Size{31, 20})) << c.what;
-        EXPECT_EQ(sizes[0], sizes[1]) << c.what;
-        EXPECT_EQ(boxes[0], boxes[1]) << c.what;
-        if (c.samePixels) {
-            EXPECT_TRUE(images[0].argb == images[1].argb) << c.what;
+    frame();  // opens the screen
+    for (bool deviceBlends : {true, false}) {
+        screen_->device().setBlendsItselfWhereItCan(deviceBlends);
+        for (const Case& c : cases) {
+            engine::FrameImage images[2][3];
+            engine::Size sizes[2];
+            engine::Rect boxes[2];
+            for (int trimmed = 0; trimmed < 2; ++trimmed) {
+                scene()->removeAllChildren();
+                Sprite* sprite = Sprite::createWithFrame(trimmed ? pair.trimmed : pair.untrimmed);
+                sprite->setPosition(c.position);
+                sprite->setAnchor(c.anchor);
+                sprite->setScale(c.scaleX, c.scaleY);
+                sprite->setRotation(c.rotation);
+                sprite->setColour(c.colour);
+                sprite->setOpacity(c.opacity);
+                scene()->addChild(sprite);
+                sizes[trimmed] = sprite->contentSize();
+                boxes[trimmed] = sprite->boundingBox();
+                for (int drawn = 0; drawn < 3; ++drawn) {
+                    images[trimmed][drawn] = frame();
+                }
+            }
+            const std::string what = std::string(c.what) + (deviceBlends ? "" : ", SDL blending");
+            EXPECT_EQ(sizes[1], (engine::Size{31, 20})) << what;
+            EXPECT_EQ(sizes[0], sizes[1]) << what;
+            EXPECT_EQ(boxes[0], boxes[1]) << what;
+            for (int drawn = 0; drawn < 3; ++drawn) {
+                EXPECT_TRUE(images[0][drawn].argb == images[1][drawn].argb)
+                    << what << ", frame " << drawn;
+            }
         }
     }
+}
+
+// Where the device works out SDL's stretch and turn itself, a trimmed frame is drawn from its
+// stored part: no untrimmed picture is made for it.
+TEST_F(Drawing, TrimmedFrameStretchedOrTurnedNeedsNoUntrimmedPictureWhereTheDeviceBlends) {
+    TrimPair pair = trimPair();
+    Sprite* sprite = Sprite::createWithFrame(pair.trimmed);
+    sprite->setPosition(200.3f, 300.6f);
+    sprite->setScale(0.8f);
+    sprite->setRotation(180);
+    scene()->addChild(sprite);
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        frame();
+        EXPECT_EQ(stats_.untrimmedPictures, 0) << "frame " << drawn;
+    }
+    EXPECT_GT(stats_.readyCopies, 0);
+    sprite->setRotation(37);  // only SDL turns by any angle: from an untrimmed picture
+    frame();
+    EXPECT_EQ(stats_.untrimmedPictures, 1);
 }
 
 TEST_F(Drawing, BarOfATrimmedFrameCutsTheWholePictureNotTheStoredPart) {
