@@ -17,14 +17,18 @@ Rgba FrameImage::at(int x, int y) const {
 }
 
 bool FrameImage::savePng(const std::string& path) const {
-    if (empty()) {
+    return savePixelsAsPng(path, empty() ? nullptr : argb.data(), width, height);
+}
+
+bool savePixelsAsPng(const std::string& path, const std::uint32_t* argb, int width, int height) {
+    if (!argb || width <= 0 || height <= 0) {
         ENGINE_LOGW("screenshot", "no frame has been drawn; %s not written", path.c_str());
         return false;
     }
     // Write beside the target and rename, so a failed write never leaves half a file.
     std::string temporary = path + ".part";
     std::string error;
-    bool written = writePngFile(temporary, argb.data(), width, height, &error);
+    bool written = writePngFile(temporary, argb, width, height, &error);
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ENGINE_LOGW("screenshot", "cannot write %s: %s", path.c_str(),
                     written ? "rename failed" : error.c_str());

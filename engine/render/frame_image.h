@@ -21,4 +21,8 @@ struct FrameImage {
     bool savePng(const std::string& path) const;
 };
 
+// Writes `width` x `height` pixels (0xAARRGGBB, rows from the top, `width` a row) as PNG, as
+// FrameImage::savePng does; false (and a log line) when it cannot.
+bool savePixelsAsPng(const std::string& path, const std::uint32_t* argb, int width, int height);
+
 }  // namespace engine

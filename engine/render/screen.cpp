@@ -250,6 +250,14 @@ FrameImage Screen::capture() {
 }
 
 bool Screen::saveScreenshot(const std::string& path) {
+    // Off-screen the frame already lies in memory as the PNG writer reads it: written from
+    // there rather than from a copy (a screen's worth of memory the moment a shot is taken).
+    if (!window_ && framesDrawn_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        surface_->pitch == surface_->w * 4) {
+        SDL_RenderFlush(renderer_);
+        return savePixelsAsPng(path, static_cast<const std::uint32_t*>(surface_->pixels),
+                               surface_->w, surface_->h);
+    }
     return capture().savePng(path);
 }
 
