@@ -461,8 +461,9 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
 bool RenderDevice::drawFromDecoded(const Texture& texture, const PixelBox& source,
                                    const float target[4], double angle, bool mirrored,
                                    Rgba colour) {
-    // As drawTurnedCopy() draws it, where SDL would draw it as the device can: a plain copy, a
-    // stretch crossing the output's edge or wholly in sight, a quarter turn.
+    // The cases drawTurnedCopy() and the plain copy below it leave to the device, drawn from the
+    // decoded pixels instead of an upload or a ready copy: a plain copy, a stretch crossing the
+    // output's edge or wholly in sight, a quarter turn.
     const SDL_Surface* decoded = software_ ? pixelsDrawnFrom(texture, output_->renderer) : nullptr;
     const long quarter = std::lround(angle / 90.0);
     if (!decoded || !blendsItself() || !samplesNearest(texture, output_->renderer) ||
@@ -494,18 +495,15 @@ bool RenderDevice::drawFromDecoded(const Texture& texture, const PixelBox& sourc
             }
             return true;
         }
-        const bool inside = to.x >= outputBox_.x && to.y >= outputBox_.y &&
-                            to.x + to.width <= outputBox_.x + outputBox_.width &&
-                            to.y + to.height <= outputBox_.y + outputBox_.height;
-        if (inside) {
-            // SDL stretches it straight onto the output: left to SDL where a clip cuts it
-            // (SDL then samples it otherwise) or it is copied as it is (SDL's stretch without
+        auto holds = [&to](const PixelBox& box) {
+            return to.x >= box.x && to.y >= box.y && to.x + to.width <= box.x + box.width &&
+                   to.y + to.height <= box.y + box.height;
+        };
+        if (holds(outputBox_)) {
+            // SDL stretches it straight onto the output. Left to SDL where a clip cuts it (SDL
+            // then samples it otherwise) or it is copied as it is (SDL's stretch without
             // blending, which the device does not work out).
-            const PixelBox visible = visibleBox();
-            const bool inSight = to.x >= visible.x && to.y >= visible.y &&
-                                 to.x + to.width <= visible.x + visible.width &&
-                                 to.y + to.height <= visible.y + visible.height;
-            if (!inSight || copiedAsIs(texture, colour)) {
+            if (!holds(visibleBox()) || copiedAsIs(texture, colour)) {
                 return false;
             }
             blendAsStretch = true;
