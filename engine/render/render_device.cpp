@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/sdl_blend.h"
 #include "engine/render/sdl_drawing.h"
@@ -53,6 +54,28 @@ bool finite(const MeshPoint* points, int count) {
 bool copiedAsIs(const Texture& texture, Rgba colour) {
     return texture.pixels().opaque && colour.r == 255 && colour.g == 255 && colour.b == 255 &&
            colour.a == 255;
+}
+
+// SDL_RenderCopy of opaque ARGB pixels (`pitch` a row) in blend mode NONE, unstretched, to
+// (x, y) on `target`, which they must lie inside: the pixels as they are onto an output with
+// alpha; onto one without (RGB888) SDL's blitter keeps the colour and writes 0 in the unused top
+// byte.
+void copyLikeSdl(const std::uint32_t* source, int pitch, int width, int height, SDL_Surface* target,
+                 int x, int y) {
+    const bool outputAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* from = source + static_cast<size_t>(row) * pitch;
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                    static_cast<size_t>(y + row) * target->pitch) +
+                   x;
+        if (outputAlpha) {
+            std::memcpy(to, from, static_cast<size_t>(width) * sizeof(std::uint32_t));
+        } else {
+            for (int column = 0; column < width; ++column) {
+                to[column] = from[column] & 0x00ffffffu;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -290,15 +313,6 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
         std::fabs(p[0].y + along.y + up.y - p[2].y) > 0.01f) {
         return false;
     }
-    SDL_Texture* upload = deviceTexture(texture, output_->renderer);
-    if (!upload) {
-        return true;  // logged by the texture; drop the picture
-    }
-    flush();  // geometry collected earlier in this batch goes first
-    switchTo(&texture);
-    SDL_SetTextureColorMod(upload, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(upload, colour.a);
-    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
     SDL_Rect source{static_cast<int>(std::lround(quad.u[3])),
                     static_cast<int>(std::lround(quad.v[3])),
                     static_cast<int>(std::lround(quad.u[1] - quad.u[0])),
@@ -314,6 +328,21 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
     // Upright on screen the picture's up side points to smaller y; the other way it is mirrored.
     bool mirrored = along.x * up.y - along.y * up.x > 0;
     const float targetBox[4] = {target.x, target.y, target.w, target.h};
+    if (clipToOutput_ && !part &&
+        drawFromDecoded(texture, PixelBox{source.x, source.y, source.w, source.h}, targetBox, angle,
+                        mirrored, colour)) {
+        ++stats_.rendererCalls;
+        return true;
+    }
+    SDL_Texture* upload = deviceTexture(texture, output_->renderer);
+    if (!upload) {
+        return true;  // logged by the texture; drop the picture
+    }
+    flush();  // geometry collected earlier in this batch goes first
+    switchTo(&texture);
+    SDL_SetTextureColorMod(upload, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(upload, colour.a);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
     const PixelBox storedBox = part ? PixelBox{part->x, part->y, part->width, part->height}
                                     : PixelBox{source.x, source.y, source.w, source.h};
     if (clipToOutput_ &&
@@ -551,6 +580,63 @@ bool RenderDevice::drawTurnedCopy(const Texture& texture, const PixelBox& source
     return true;
 }
 
+bool RenderDevice::drawFromDecoded(const Texture& texture, const PixelBox& source,
+                                   const float target[4], double angle, bool mirrored,
+                                   Rgba colour) {
+    // The cases drawTurnedCopy() and the plain copy below it leave to the device, drawn from the
+    // decoded pixels instead of an upload or a ready copy: a plain copy, a stretch crossing the
+    // output's edge or wholly in sight, a quarter turn.
+    const SDL_Surface* decoded = software_ ? pixelsDrawnFrom(texture, output_->renderer) : nullptr;
+    const long quarter = std::lround(angle / 90.0);
+    if (!decoded || !blendsItself() || !samplesNearest(texture, output_->renderer) ||
+        std::fabs(angle - static_cast<double>(quarter) * 90.0) > 1e-3 || source.x < 0 ||
+        source.y < 0 || source.x + source.width > decoded->w ||
+        source.y + source.height > decoded->h) {
+        return false;
+    }
+    PixelBox to{static_cast<int>(target[0]), static_cast<int>(target[1]),
+                static_cast<int>(target[2]), static_cast<int>(target[3])};
+    bool blendAsStretch = false;
+    if (!mirrored && angle == 0) {
+        if (to.width == source.width && to.height == source.height) {
+            PixelBox from = source;
+            if (cutToVisible(from, to)) {
+                flush();  // geometry collected earlier goes first
+                switchTo(&texture);
+                SDL_RenderFlush(output_->renderer);  // and what SDL holds back
+                const int pitch = decoded->pitch / 4;
+                const auto* origin = static_cast<const std::uint32_t*>(decoded->pixels) +
+                                     static_cast<size_t>(from.y) * pitch + from.x;
+                if (copiedAsIs(texture, colour)) {
+                    copyLikeSdl(origin, pitch, from.width, from.height, output_->pixels, to.x,
+                                to.y);
+                } else {
+                    blendLikeSdl(origin, pitch, from.width, from.height, output_->pixels, to.x,
+                                 to.y, SDL_Color{colour.r, colour.g, colour.b, colour.a});
+                }
+            }
+            return true;
+        }
+        auto holds = [&to](const PixelBox& box) {
+            return to.x >= box.x && to.y >= box.y && to.x + to.width <= box.x + box.width &&
+                   to.y + to.height <= box.y + box.height;
+        };
+        if (holds(outputBox_)) {
+            // SDL stretches it straight onto the output. Left to SDL where a clip cuts it (SDL
+            // then samples it otherwise) or it is copied as it is (SDL's stretch without
+            // blending, which the device does not work out).
+            if (!holds(visibleBox()) || copiedAsIs(texture, colour)) {
+                return false;
+            }
+            blendAsStretch = true;
+        }
+    }
+    flush();
+    switchTo(&texture);
+    return drawSampled(texture, source, to, target, angle, mirrored, colour, blendAsStretch,
+                       nullptr);
+}
+
 bool RenderDevice::blendsItself() const {
     // Into the output's pixels while they are what the renderer draws into (no picture of its
     // own as its target) and the size it reports.
@@ -563,8 +649,7 @@ bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox
                                const PixelBox& to, const float target[4], double angle,
                                bool mirrored, Rgba colour, bool blendAsStretch,
                                const PixelBox* stored) {
-    SDL_Texture* upload = deviceTexture(texture, output_->renderer);
-    if (!blendsItself() || !upload || !TurnedCopies::nearestSampling(upload)) {
+    if (!blendsItself() || !samplesNearest(texture, output_->renderer)) {
         return false;
     }
     SDL_Surface* pixels = output_->pixels;
@@ -572,16 +657,20 @@ bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox
     // The source's pixels where the picture holds them (an opaque one does), else read back.
     const std::uint32_t* origin = nullptr;
     int pitch = rect.w;
-    const SDL_Surface* decoded = texture.pixels().decoded.surface;
-    if (!stored && decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (const SDL_Surface* decoded = texture.pixels().decoded.surface;
+        !stored && decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888 && rect.x >= 0 &&
+        rect.y >= 0 && rect.x + rect.w <= decoded->w && rect.y + rect.h <= decoded->h) {
         pitch = decoded->pitch / 4;
         origin = static_cast<const std::uint32_t*>(decoded->pixels) +
                  static_cast<size_t>(rect.y) * pitch + rect.x;
     } else {
+        SDL_Texture* upload = deviceTexture(texture, output_->renderer);
         const SDL_Rect storedRect =
             stored ? SDL_Rect{stored->x, stored->y, stored->width, stored->height} : rect;
-        const std::vector<std::uint32_t>* source = output_->turnedCopies->sourcePixels(
-            upload, texture.pixels().uploadSerial, rect, stored ? &storedRect : nullptr);
+        const std::vector<std::uint32_t>* source =
+            upload ? output_->turnedCopies->sourcePixels(upload, texture.pixels().uploadSerial,
+                                                         rect, stored ? &storedRect : nullptr)
+                   : nullptr;
         applyClip();  // reading the source back draws elsewhere
         if (!source) {
             return false;
@@ -596,12 +685,19 @@ bool RenderDevice::drawSampled(const Texture& texture, const PixelBox& sourceBox
     }
     const SdlTurnSampler sampler(turn, origin, rect.w, rect.h, pitch);
     sampledRow_.resize(static_cast<size_t>(from.width));
+    // An upright picture copied as it is (see copiedAsIs) SDL draws without blending.
+    const bool asIs = !mirrored && angle == 0 && !blendAsStretch && copiedAsIs(texture, colour);
     SDL_RenderFlush(output_->renderer);  // what SDL holds back lands first
     for (int row = 0; row < from.height; ++row) {
         sampler.row(from.y + row, from.x, from.width, sampledRow_.data());
-        blendLikeSdl(sampledRow_.data(), from.width, from.width, 1, pixels, placed.x,
-                     placed.y + row, SDL_Color{colour.r, colour.g, colour.b, colour.a},
-                     blendAsStretch);
+        if (asIs) {
+            copyLikeSdl(sampledRow_.data(), from.width, from.width, 1, pixels, placed.x,
+                        placed.y + row);
+        } else {
+            blendLikeSdl(sampledRow_.data(), from.width, from.width, 1, pixels, placed.x,
+                         placed.y + row, SDL_Color{colour.r, colour.g, colour.b, colour.a},
+                         blendAsStretch);
+        }
     }
     ++stats_.sampledPictures;
     return true;

@@ -128,6 +128,11 @@ private:
     // is the part of the source that holds the picture (the rest is transparent).
     bool drawTurnedCopy(const Texture& texture, const PixelBox& source, const float target[4],
                         double angle, bool mirrored, Rgba colour, const PixelBox* stored);
+    // A picture the device draws from its decoded pixels (see pixelsDrawnFrom() in
+    // render/sdl_drawing.h), drawn straight from them, as SDL would draw it, without an upload;
+    // false, with nothing drawn, where SDL must draw it. The arguments are drawTurnedCopy()'s.
+    bool drawFromDecoded(const Texture& texture, const PixelBox& source, const float target[4],
+                         double angle, bool mirrored, Rgba colour);
     // Whether the device blends into the output's pixels itself this frame.
     bool blendsItself() const;
     // The part in sight of a stretched, turned or mirrored copy (`to` the target in whole

@@ -59,8 +59,20 @@ void setOutputPixels(RenderDevice& device, SDL_Surface* pixels);
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name);
 
 // The upload of the picture for the renderer, made on first use (a picture read from a file
-// then lets go of its decoded pixels); null (logged) if it fails.
+// then lets go of its decoded pixels, unless pixelsDrawnFrom() gives them); null (logged) if it
+// fails.
 SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer);
+
+// The decoded pixels (ARGB8888) of a picture that the render device draws from itself on the
+// renderer: an opaque one larger than the screen on SDL's software renderer (see
+// keepOpaquePicturesLargerThan()), decoded again if they were let go. Null for any other
+// picture, and when they cannot be had. Such a picture is not uploaded as it loads: only a
+// draw that SDL must make itself asks deviceTexture() for an upload.
+const SDL_Surface* pixelsDrawnFrom(const Texture& texture, SDL_Renderer* renderer);
+
+// Whether SDL samples the picture's upload for the renderer at the nearest pixel, or would
+// sample one made now so (SDL takes a new upload's sampling from its render scale quality hint).
+bool samplesNearest(const Texture& texture, SDL_Renderer* renderer);
 
 // Whether the renderer is SDL's software renderer (which draws into pixels in memory).
 bool isSoftwareRenderer(SDL_Renderer* renderer);
@@ -68,11 +80,11 @@ bool isSoftwareRenderer(SDL_Renderer* renderer);
 // Drops every upload made for a renderer that is about to be destroyed.
 void forgetRenderer(SDL_Renderer* renderer);
 
-// Opaque pictures larger than this (in pixels, either way) keep their decoded pixels after an
-// upload to SDL's software renderer: such a picture (a scrolling background) crosses the
-// output's edge when drawn, and the render device draws its part in sight from them, which
-// reading them back from the upload would cost a frame's time for. Set by the screen (the
-// design size); none is kept while unset.
+// Opaque pictures larger than this (in pixels, either way) keep their decoded pixels on SDL's
+// software renderer, and are uploaded to it only when SDL must draw them itself: such a
+// picture (a scrolling background) crosses the output's edge when drawn, and the render device
+// draws its part in sight from them, which reading them back from an upload would cost a
+// frame's time for. Set by the screen (the design size); none is kept while unset.
 void keepOpaquePicturesLargerThan(PixelSize size);
 
 // The renderer that pictures read from files go to as soon as they are decoded (the open
@@ -80,8 +92,9 @@ void keepOpaquePicturesLargerThan(PixelSize size);
 // picture then keeps its pixels until it is first drawn. Drawing thread only.
 void setLoadingRenderer(SDL_Renderer* renderer);
 SDL_Renderer* loadingRenderer();
-// Uploads the picture to the loading renderer, if there is one (a failure is logged, and the
-// picture keeps its pixels for a later try).
+// Uploads the picture to the loading renderer, if there is one and the render device does not
+// draw it from its pixels there (see pixelsDrawnFrom()); a failure is logged, and the picture
+// keeps its pixels for a later try.
 void uploadToLoadingRenderer(const Texture& texture);
 
 // A render device that draws with the renderer.

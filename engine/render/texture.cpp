@@ -150,6 +150,10 @@ bool Texture::pixelsInMemory() const {
     return pixels_->decoded.surface != nullptr;
 }
 
+bool Texture::uploaded() const {
+    return pixels_->upload != nullptr;
+}
+
 std::unique_ptr<Texture> Texture::decodeFile(const std::string& fullPath, std::string* error) {
     return makeTexture(decodePicture(fullPath, error), fullPath, fullPath);
 }
@@ -187,6 +191,30 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const unsign
     return textureFromSurface(surface, name);
 }
 
+const SDL_Surface* pixelsDrawnFrom(const Texture& texture, SDL_Renderer* renderer) {
+    if (!keepsOpaquePixels(texture, renderer) || !restorePixels(texture)) {
+        return nullptr;
+    }
+    const SDL_Surface* decoded = texture.pixels().decoded.surface;
+    return decoded->format->format == SDL_PIXELFORMAT_ARGB8888 ? decoded : nullptr;
+}
+
+bool samplesNearest(const Texture& texture, SDL_Renderer* renderer) {
+    const Texture::Pixels& pixels = texture.pixels();
+    if (pixels.upload && pixels.uploadOwner == renderer) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        return SDL_GetTextureScaleMode(pixels.upload, &mode) == 0 && mode == SDL_ScaleModeNearest;
+    }
+    // As SDL sets the sampling of an upload it makes: from the hint, by name or by number,
+    // nearest while it is unset.
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!hint || SDL_strcasecmp(hint, "nearest") == 0) {
+        return true;
+    }
+    return SDL_strcasecmp(hint, "linear") != 0 && SDL_strcasecmp(hint, "best") != 0 &&
+           SDL_atoi(hint) == SDL_ScaleModeNearest;
+}
+
 SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
     Texture::Pixels& pixels = texture.pixels();
     if (pixels.upload && pixels.uploadOwner == renderer) {
@@ -207,9 +235,8 @@ SDL_Texture* deviceTexture(const Texture& texture, SDL_Renderer* renderer) {
     pixels.uploadSerial = ++uploadsMade;
     pixels.uploadOwner = renderer;
     uploadedPictures().insert(&pixels);
-    // The upload holds the picture now. An opaque one (a background) keeps its pixels too: the
-    // software renderer's device draws a stretched background's part in sight from them,
-    // which reading them back from the upload would cost a frame's time for.
+    // The upload holds the picture now. An opaque one larger than the screen (a background)
+    // keeps its pixels too: the software renderer's device draws it from them wherever it can.
     if (!pixels.sourceFile.empty() && !keepsOpaquePixels(texture, renderer)) {
         freeDecoded(pixels.decoded);
     }
@@ -250,7 +277,7 @@ SDL_Renderer* loadingRenderer() {
 }
 
 void uploadToLoadingRenderer(const Texture& texture) {
-    if (currentLoadingRenderer) {
+    if (currentLoadingRenderer && !keepsOpaquePixels(texture, currentLoadingRenderer)) {
         deviceTexture(texture, currentLoadingRenderer);
     }
 }

@@ -9,9 +9,10 @@ namespace engine {
 // usual source-over). Its size is known without any renderer; the renderer that draws it gets
 // its own upload on first use. A picture read from a file then lets go of its decoded pixels,
 // so that each picture is held once, and is decoded again only if an upload must be made anew
-// (another renderer, or the one that drew it gone); an opaque one larger than the screen,
-// uploaded to SDL's software renderer, keeps them to draw from. A picture made in memory keeps
-// its pixels.
+// (another renderer, or the one that drew it gone). An opaque one larger than the screen (a
+// background) keeps them on SDL's software renderer instead, where the render device draws it
+// from them, and gets an upload there only when SDL must draw it itself. A picture made in
+// memory keeps its pixels.
 class Texture {
 public:
     // The decoded pixels and the uploads made of them: defined by the engine's drawing code
@@ -38,6 +39,8 @@ public:
     Pixels& pixels() const { return *pixels_; }
     // Whether the decoded pixels are held here (false while only an upload holds them).
     bool pixelsInMemory() const;
+    // Whether a renderer holds an upload of it.
+    bool uploaded() const;
 
 private:
     std::unique_ptr<Pixels> pixels_;

@@ -8,6 +8,7 @@
 
 #include "battle/game_layer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_cache.h"
 #include "engine/sprites/scene_renderer.h"
 #include "support/battle_fixture.h"
 
@@ -86,6 +87,24 @@ TEST_P(ClippedDrawing, BusiestLevelLooksTheSameWithAndWithoutClipping) {
         ++compared;
     }
     EXPECT_GE(compared, 30);
+}
+
+// Level 15's background is larger than the screen and opaque: where the device blends itself,
+// it draws it from its decoded pixels all through the battle, and the picture is held once,
+// without an upload; where SDL blends everything, the upload is made for it.
+TEST_P(ClippedDrawing, BackgroundIsHeldOnceWhereTheDeviceDrawsIt) {
+    ASSERT_NE(startBattle(15), nullptr);
+    director().setFrameRenderer(renderer.get());
+    for (int frame = 0; frame < 10 * 60 && layer(); ++frame) {
+        keepPlaneAlive();
+        advanceFrames();
+    }
+    director().setFrameRenderer(nullptr);
+    ASSERT_NE(layer(), nullptr);
+    engine::TexturePtr background = engine::TextureCache::shared().find("gameLayerBg4.jpg");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->pixelsInMemory());
+    EXPECT_EQ(background->uploaded(), !std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "asset_folder.h"
 #include "engine/render/screen.h"
@@ -251,6 +252,224 @@ TEST(RenderDeviceCopies, OpaquePictureCopiedLandsAsBlended) {
             }
             EXPECT_EQ(different, 0) << output.width << " wide, at " << at.x << "," << at.y << " "
                                     << at.width << " x " << at.height;
+        }
+    }
+}
+
+namespace {
+
+// SDL's software renderer drawing into a surface of its own format, with a device over it, so
+// that a frame is read as the renderer left it: the unused top byte of an RGB888 output (a
+// window's, on most displays) included.
+class SoftwareOutput {
+public:
+    SoftwareOutput(engine::PixelSize size, Uint32 format) : size_(size) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, format);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (renderer_) {
+            device_ = engine::makeRenderDevice(renderer_, RenderDevice::Path::Copies);
+            device_->setFit(engine::ExactFit(480, 800, size.width, size.height));
+        }
+        engine::keepOpaquePicturesLargerThan({480, 800});  // as a screen of the design size does
+    }
+    ~SoftwareOutput() {
+        device_.reset();
+        if (renderer_) {
+            engine::forgetRenderer(renderer_);
+            SDL_DestroyRenderer(renderer_);
+        }
+        SDL_FreeSurface(surface_);
+    }
+    bool ready() const { return device_ != nullptr; }
+    RenderDevice& device() { return *device_; }
+
+    template <class Draw>
+    std::vector<std::uint32_t> frame(Draw draw) {
+        engine::setOutputPixels(*device_, surface_);
+        device_->beginFrame(Rgba{10, 20, 30, 40});
+        draw(*device_);
+        device_->endFrame();
+        SDL_RenderFlush(renderer_);
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(size_.width) * size_.height);
+        for (int y = 0; y < size_.height; ++y) {
+            std::memcpy(pixels.data() + static_cast<size_t>(y) * size_.width,
+                        static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                        static_cast<size_t>(size_.width) * 4);
+        }
+        return pixels;
+    }
+
+private:
+    engine::PixelSize size_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RenderDevice> device_;
+};
+
+// A picture without transparency larger than the screen (a background), noise so that any
+// pixel out of place shows.
+std::unique_ptr<engine::Texture> opaqueNoise(int width, int height, const std::string& name) {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    std::uint32_t seed = 777;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        for (int i = 0; i < 3 * width; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            row[i] = static_cast<std::uint8_t>(seed >> 24);
+        }
+    }
+    return engine::textureFromSurface(rgb, name);
+}
+
+struct BackgroundCase {
+    const char* name;
+    float x, y, width, height, angle;
+    Rgba colour;
+    bool clipped = false;
+};
+
+// Draws the case over a half-transparent fill (so that a blend shows what it lands on).
+void drawBackgroundCase(RenderDevice& device, const engine::Texture& texture,
+                        const BackgroundCase& at) {
+    const float wholeX[4] = {0, 480, 480, 0}, wholeY[4] = {0, 0, 800, 800};
+    device.fillQuad(wholeX, wholeY, Rgba{200, 100, 50, 160});
+    const bool clipped = at.clipped && device.pushClip(engine::Rect{55.5f, 120, 301, 517.25f});
+    device.drawQuad(texture, rectangle(at.x, at.y, at.width, at.height, at.angle, 480, 1024),
+                    at.colour);
+    if (clipped) {
+        device.popClip();
+    }
+}
+
+int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        count += a[i] != b[i];
+    }
+    return count;
+}
+
+const engine::PixelSize kOutputSizes[] = {{480, 800}, {614, 1024}};
+const Uint32 kOutputFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+
+}  // namespace
+
+// The software renderer's device draws a background from its decoded pixels, and makes no
+// upload of it: unstretched (at the design size) or stretched, crossing the edges as it
+// scrolls, tinted and faded, in a clip, turned by quarter turns and shrunk into sight. Each
+// frame must be, to the bit, what SDL draws from an upload when handed the whole picture.
+TEST(RenderDeviceCopies, BackgroundDrawnFromItsPixelsLandsAsSdlDrawsItWithoutAnUpload) {
+    const Rgba white{}, tinted{200, 150, 255, 255}, faded{255, 255, 255, 128},
+        both{90, 255, 200, 200};
+    const BackgroundCase cases[] = {
+        {"scrolling across the top and bottom", 240, 437.25f, 480, 1024, 0, white},
+        {"off the left and the bottom", 100.5f, 300, 480, 1024, 0, white},
+        {"tinted", 240, 520, 480, 1024, 0, tinted},
+        {"faded", 240, 290.75f, 480, 1024, 0, faded},
+        {"tinted and faded, off the right", 400, 400, 480, 1024, 0, both},
+        {"in a clip", 240, 433, 480, 1024, 0, white, true},
+        {"faded in a clip", 200, 433, 480, 1024, 0, faded, true},
+        {"a quarter turn", 240, 400, 480, 1024, 90, white},
+        {"upside down, tinted", 250, 380, 480, 1024, 180, tinted},
+        {"tinted, shrunk into sight", 240, 400, 240, 512, 0, tinted},
+    };
+    auto drawnByTheDevice = opaqueNoise(480, 1024, "drawn by the device");
+    auto drawnBySdl = opaqueNoise(480, 1024, "drawn by SDL");
+    ASSERT_TRUE(drawnByTheDevice && drawnByTheDevice->pixels().opaque);
+    for (Uint32 format : kOutputFormats) {
+        for (engine::PixelSize size : kOutputSizes) {
+            SoftwareOutput output(size, format);
+            ASSERT_TRUE(output.ready());
+            const std::string where = std::string(SDL_GetPixelFormatName(format)) + " " +
+                                      std::to_string(size.width) + " wide, ";
+            for (const BackgroundCase& at : cases) {
+                output.device().setClipToOutput(true);
+                const auto drawn = output.frame([&](RenderDevice& device) {
+                    drawBackgroundCase(device, *drawnByTheDevice, at);
+                });
+                EXPECT_FALSE(drawnByTheDevice->uploaded()) << where << at.name;
+                EXPECT_EQ(output.device().stats().readyCopies, 0) << where << at.name;
+                output.device().setClipToOutput(false);
+                const auto bySdl = output.frame(
+                    [&](RenderDevice& device) { drawBackgroundCase(device, *drawnBySdl, at); });
+                EXPECT_EQ(differing(drawn, bySdl), 0) << where << at.name;
+            }
+            EXPECT_TRUE(drawnBySdl->uploaded());
+        }
+    }
+}
+
+// Where SDL must draw a background itself, the upload is made then, and the picture drawn as
+// from any other.
+TEST(RenderDeviceCopies, BackgroundIsUploadedWhenSdlMustDrawIt) {
+    const struct {
+        const char* name;
+        void (*draw)(RenderDevice&, const engine::Texture&);
+    } cases[] = {
+        {"copied as it is, shrunk into sight",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             device.drawQuad(texture, rectangle(240, 400, 240, 512, 0, 480, 1024), Rgba{});
+         }},
+        {"turned a little",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             device.drawQuad(texture, rectangle(240, 400, 480, 1024, 30, 480, 1024), Rgba{});
+         }},
+        {"shrunk into a clip",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             if (device.pushClip(engine::Rect{100, 100, 200, 300})) {
+                 device.drawQuad(texture, rectangle(240, 400, 240, 512, 0, 480, 1024),
+                                 Rgba{255, 0, 255, 255});
+                 device.popClip();
+             }
+         }},
+        {"as a mesh",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             const engine::MeshPoint mesh[3] = {
+                 {0, 0, 0, 1024}, {480, 0, 480, 1024}, {240, 900, 240, 0}};
+             const int indices[3] = {0, 1, 2};
+             device.drawMesh(&texture, mesh, 3, indices, 3, Rgba{});
+         }},
+        {"on the geometry path",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             device.setPath(RenderDevice::Path::Geometry);
+             device.drawQuad(texture, rectangle(240, 400, 480, 1024, 0, 480, 1024), Rgba{});
+             device.setPath(RenderDevice::Path::Copies);
+         }},
+        {"by SDL blending everything",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             device.drawQuad(texture, rectangle(240, 437, 480, 1024, 0, 480, 1024), Rgba{});
+         }},
+        {"sampled linearly",
+         [](RenderDevice& device, const engine::Texture& texture) {
+             device.drawQuad(texture, rectangle(240, 437, 480, 1024, 0, 480, 1024), Rgba{});
+         }},
+    };
+    for (engine::PixelSize size : kOutputSizes) {
+        SoftwareOutput output(size, SDL_PIXELFORMAT_RGB888);
+        ASSERT_TRUE(output.ready());
+        const auto empty = output.frame([](RenderDevice&) {});
+        for (const auto& each : cases) {
+            const std::string where = std::to_string(size.width) + " wide, " + each.name;
+            const bool bySdl = std::string(each.name) == "by SDL blending everything";
+            const bool linear = std::string(each.name) == "sampled linearly";
+            output.device().setBlendsItselfWhereItCan(!bySdl);
+            if (linear) {
+                SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+            }
+            auto texture = opaqueNoise(480, 1024, each.name);
+            auto whole = opaqueNoise(480, 1024, each.name);
+            output.device().setClipToOutput(true);
+            const auto drawn =
+                output.frame([&](RenderDevice& device) { each.draw(device, *texture); });
+            EXPECT_TRUE(texture->uploaded()) << where;
+            EXPECT_TRUE(texture->pixelsInMemory()) << where;
+            output.device().setClipToOutput(false);
+            const auto handedOver =
+                output.frame([&](RenderDevice& device) { each.draw(device, *whole); });
+            EXPECT_EQ(differing(drawn, handedOver), 0) << where;
+            EXPECT_GT(differing(drawn, empty), 1000) << where;
+            SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+            output.device().setBlendsItselfWhereItCan(true);
         }
     }
 }

@@ -160,9 +160,9 @@ TEST_F(TextureLifetime, PicturesLoadedWhileAScreenIsOpenGoStraightToItAndLaterOn
 }
 
 // A background taller than the screen crosses its edge when drawn, and the software renderer's
-// device draws its part in sight from the decoded pixels: an opaque picture larger than the
-// design area keeps them after its upload. Smaller ones, and pictures that may be transparent,
-// let them go.
+// device draws it from the decoded pixels: an opaque picture larger than the design area keeps
+// them, and is not uploaded as it loads. Smaller ones, and pictures that may be transparent, go
+// to the renderer and let them go.
 TEST_F(TextureLifetime, OnlyOpaquePicturesLargerThanTheScreenKeepTheirPixels) {
     assets.writeSolid("tall.jpg", 480, 1024, 0xff405060u);
     assets.writeSolid("wide.jpg", 600, 100, 0xff405060u);
@@ -177,6 +177,31 @@ TEST_F(TextureLifetime, OnlyOpaquePicturesLargerThanTheScreenKeepTheirPixels) {
         engine::TexturePtr texture = cache.load(name);
         ASSERT_TRUE(texture) << name;
         EXPECT_EQ(texture->pixelsInMemory(), kept) << name;
+        EXPECT_EQ(texture->uploaded(), !kept) << name;
     }
     cache.clear();
+}
+
+// Such a picture is held once, by its decoded pixels, while the device draws it; it is
+// uploaded the first time SDL must draw it itself, and the upload goes with the renderer.
+TEST_F(TextureLifetime, ABackgroundIsUploadedOnlyWhenSdlMustDrawIt) {
+    assets.writePicture("tall.jpg", 480, 1024, [](int, int y) { return y < 512 ? kRed : kWhite; });
+    auto& cache = engine::TextureCache::shared();
+    for (int round = 0; round < 2; ++round) {  // the second on a renderer of its own
+        auto screen = engine::Screen::open({.headless = true});
+        ASSERT_TRUE(screen);
+        engine::TexturePtr texture = cache.load("tall.jpg");
+        ASSERT_TRUE(texture);
+        EXPECT_FALSE(texture->uploaded()) << round;
+        // Centred on the design point (100, 100): across the left and bottom edges, its middle
+        // in sight.
+        for (bool sdlBlends : {false, true}) {
+            screen->device().setBlendsItselfWhereItCan(!sdlBlends);
+            auto [top, bottom] = drawAndRead(*screen, *texture);
+            EXPECT_TRUE(near(top, kRed) && near(bottom, kWhite))
+                << round << " " << std::hex << top << " " << bottom;
+            EXPECT_EQ(texture->uploaded(), sdlBlends) << round;
+            EXPECT_TRUE(texture->pixelsInMemory()) << round;
+        }
+    }
 }
