@@ -36,6 +36,9 @@ bool LevelSelect::init() {
     const float w = mScreenSize.width;
     const float h = mScreenSize.height;
     isScrolling = false;
+    // A battle lets both go: the level buttons are of the one, the balance bars of the other.
+    Global::loadLevelSelectSheet();
+    Global::loadMainViewSheet();
 
     engine::Sprite* background = engine::Sprite::createWithFile("MainBG.jpg");
     background->setPosition(w * 0.5f, h * 0.5f);
