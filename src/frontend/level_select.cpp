@@ -138,6 +138,11 @@ void LevelSelect::onScrolled(engine::ScrollView* view) {
     const float oy = view->contentOffset().y;
     const float contentHeight = levelMenu->contentSize().height;
     const float viewHeight = view->viewSize().height;
+    if (contentHeight < 2 * viewHeight) {
+        // Too short to wrap round (its pictures missing): each jump by half would call for
+        // another, without end.
+        return;
+    }
     if (oy < -(contentHeight - viewHeight)) {
         view->setContentOffset(engine::Point{0, oy + contentHeight / 2});
     } else if (oy > 0) {
