@@ -90,6 +90,8 @@ int SpriteFrameCache::addParsedSheet(const ParsedSheet& sheet) {
         return 0;
     }
     int added = 0;
+    AddedSheet& record = addedSheets_[sheet.name];
+    record = AddedSheet{{}, texture};
     for (const auto& [name, entry] : sheet.root["frames"].members()) {
         auto frame = std::make_shared<SpriteFrame>();
         frame->name = name;
@@ -104,6 +106,7 @@ int SpriteFrameCache::addParsedSheet(const ParsedSheet& sheet) {
             continue;
         }
         frames_[name] = std::move(frame);
+        record.frameNames.push_back(name);
         ++added;
     }
     return added;
@@ -139,6 +142,25 @@ int SpriteFrameCache::addSheets(const std::vector<Sheet>& sheets) {
     return added;
 }
 
+int SpriteFrameCache::removeSpriteFrames(const std::string& plistPath) {
+    auto sheet = addedSheets_.find(plistPath);
+    if (sheet == addedSheets_.end()) {
+        return 0;
+    }
+    // While any of its frames is cached, the texture lives: none left when it has gone.
+    const TexturePtr texture = sheet->second.texture.lock();
+    int removed = 0;
+    for (const std::string& name : sheet->second.frameNames) {
+        auto frame = frames_.find(name);
+        if (texture && frame != frames_.end() && frame->second->texture == texture) {
+            frames_.erase(frame);
+            ++removed;
+        }
+    }
+    addedSheets_.erase(sheet);
+    return removed;
+}
+
 SpriteFramePtr SpriteFrameCache::frameByName(const std::string& name) const {
     auto found = frames_.find(name);
     return found == frames_.end() ? nullptr : found->second;
@@ -156,6 +178,7 @@ void SpriteFrameCache::removeFrameByName(const std::string& name) {
 
 void SpriteFrameCache::clear() {
     frames_.clear();
+    addedSheets_.clear();
     failedSheets_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,13 @@ public:
     int addSpriteFramesFromText(const std::string& plistText, const std::string& sheetName,
                                 const std::string& texturePath);
 
+    // Takes out the frames that the sheet at `plistPath` added and that still show its texture
+    // (a name that a later sheet has taken over stays); frames already handed out stay valid.
+    // Its texture goes from memory once nothing else holds it and the texture cache drops its
+    // unused textures. Adding the sheet again brings the frames back. Returns how many went; 0
+    // for a sheet never added, or already removed.
+    int removeSpriteFrames(const std::string& plistPath);
+
     // The frame of that name, or null. Cheap and quiet: probing for missing names is normal.
     SpriteFramePtr frameByName(const std::string& name) const;
 
@@ -56,7 +64,15 @@ private:
                                           const std::string& texturePath);
     int addParsedSheet(const ParsedSheet& sheet);
 
+    // What one sheet put in, so that it can be taken out again. The texture is only looked at,
+    // not held: held, it would outlive the sheet's frames.
+    struct AddedSheet {
+        std::vector<std::string> frameNames;
+        std::weak_ptr<const Texture> texture;
+    };
+
     std::unordered_map<std::string, SpriteFramePtr> frames_;
+    std::unordered_map<std::string, AddedSheet> addedSheets_;
     std::unordered_set<std::string> failedSheets_;
 };
 

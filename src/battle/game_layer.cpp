@@ -4,9 +4,9 @@
 #include "battle/bullet.h"
 #include "battle/player_sprite.h"
 #include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/ui/menu.h"
+#include "sound/global.h"
 #include "sound/music.h"
 #include "state/global_data.h"
 #include "store/db_util.h"
@@ -109,10 +109,10 @@ bool CGameLayer::init() {
 
 void CGameLayer::onEnter() {
     engine::Layer::onEnter();
-    // The screen before has gone by now: pictures that nothing shows any more (the splash, the
-    // menus' backgrounds) need not stay in memory through the battle; a screen that shows one
-    // again reads it again.
-    engine::TextureCache::shared().removeUnusedTextures();
+    // The screen before has gone by now: the menus' own sheets and the pictures that nothing
+    // shows any more (the splash, the menus' backgrounds) need not stay in memory through the
+    // battle; a screen that shows one again loads it again.
+    Global::releaseMenuSheets();
 }
 
 void CGameLayer::onExit() {

@@ -12,6 +12,7 @@
 #include "engine/ui/menu.h"
 #include "frontend/popup_panel.h"
 #include "frontend/screen_parts.h"
+#include "sound/global.h"
 #include "state/content_tables.h"
 #include "state/global_data.h"
 #include "store/user_info_bean.h"
@@ -190,6 +191,7 @@ void GameStatisticsLayer::addButtons(engine::Node* panel) {
         panel->addChild(confirmMenu);
     } else if (isWin) {
         panel->addChild(bottom);
+        Global::loadLevelSelectSheet();  // the level titles, let go while the battle ran
         engine::Sprite* nextTitle = engine::Sprite::createWithFrameName(
             screen_parts::frameName("levelText_%02d.png", playedLevel + 1));
         nextTitle->setPosition(kPanel.width / 2, 56);

@@ -36,6 +36,9 @@ bool LevelSelect::init() {
     const float w = mScreenSize.width;
     const float h = mScreenSize.height;
     isScrolling = false;
+    // A battle lets both go: the level buttons are of the one, the balance bars of the other.
+    Global::loadLevelSelectSheet();
+    Global::loadMainViewSheet();
 
     engine::Sprite* background = engine::Sprite::createWithFile("MainBG.jpg");
     background->setPosition(w * 0.5f, h * 0.5f);
@@ -135,6 +138,11 @@ void LevelSelect::onScrolled(engine::ScrollView* view) {
     const float oy = view->contentOffset().y;
     const float contentHeight = levelMenu->contentSize().height;
     const float viewHeight = view->viewSize().height;
+    if (contentHeight < 2 * viewHeight) {
+        // Too short to wrap round (its pictures missing): each jump by half would call for
+        // another, without end.
+        return;
+    }
     if (oy < -(contentHeight - viewHeight)) {
         view->setContentOffset(engine::Point{0, oy + contentHeight / 2});
     } else if (oy > 0) {

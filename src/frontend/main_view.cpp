@@ -9,7 +9,7 @@
 
 #include "battle/game_layer.h"
 #include "engine/platform/log.h"
-#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/sprites/labels.h"
 #include "engine/sprites/sprite.h"
 #include "frontend/plane_showcase_tables.h"
@@ -61,8 +61,7 @@ bool MainView::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    engine::SpriteFrameCache::shared().addSpriteFrames("mainView/MainView.plist",
-                                                       "mainView/MainView.png");
+    Global::loadMainViewSheet();  // a battle before this menu let it go
     mMainView = this;
     if (g_GameLayer != nullptr) {
         g_GameLayer = nullptr;  // no battle layer exists any more
@@ -100,6 +99,13 @@ bool MainView::init() {
     setBackKeyEnabled(true);
     DBUtil::updateDeepestPageNum(1);
     return true;
+}
+
+void MainView::onEnter() {
+    engine::Layer::onEnter();
+    // The screen before has gone by now, a battle with its backgrounds and pictures among
+    // them: what nothing shows any more need not stay in memory under the menu.
+    engine::TextureCache::shared().removeUnusedTextures();
 }
 
 void MainView::addTop() {

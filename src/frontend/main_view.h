@@ -32,6 +32,8 @@ public:
     // ----- creation, the top bar and the touches (main_view.cpp) -----
     static MainView* create();
     bool init() override;
+    // Entered once the screen before it has gone: drops the pictures nothing shows any more.
+    void onEnter() override;
 
     // The main menu most recently initialised (never cleared), and the shown plane.
     static MainView* mMainView;

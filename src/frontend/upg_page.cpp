@@ -119,6 +119,7 @@ bool UpgPage::init() {
     const float w = mScreenSize.width;
     const float h = mScreenSize.height;
     Music::playClickEffect();
+    Global::loadMainViewSheet();  // let go by the battle this page may be opened from
     planeIndex = std::atoi(CGlobalData::shareUserInfo()->getcurrentPlan().c_str()) - 1;
     readLevels();
 

@@ -123,9 +123,9 @@ TEST_F(Resources, AddingASheetTwiceSharesTheTextureAndKeepsFramesValid) {
 
 TEST_F(Resources, OnlyTexturesThatNothingButTheCacheHoldsAreDropped) {
     assets.writeSolid("m/Menu.png", 64, 32, 0xffffffff);
-    assets.writeText("m/Menu.plist",
-                     sheet(sheetEntry("menu.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"),
-                           "Menu.png"));
+    assets.writeText(
+        "m/Menu.plist",
+        sheet(sheetEntry("menu.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"), "Menu.png"));
     assets.writeSolid("m/Back.png", 16, 16, 0xff000000);
     auto& frames = engine::SpriteFrameCache::shared();
     auto& textures = engine::TextureCache::shared();
@@ -141,6 +141,46 @@ TEST_F(Resources, OnlyTexturesThatNothingButTheCacheHoldsAreDropped) {
     EXPECT_NE(textures.find("m/Menu.png"), nullptr);
     // A picture dropped is read again when asked for.
     EXPECT_NE(textures.load("m/Back.png"), nullptr);
+}
+
+TEST_F(Resources, ASheetRemovedTakesOutOnlyItsOwnFramesAndLetsItsTextureGo) {
+    assets.writeSolid("m/Menu.png", 64, 32, 0xffffffff);
+    assets.writeText("m/Menu.plist",
+                     sheet(sheetEntry("menu.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                               sheetEntry("shared.png", "{{8,0},{8,8}}", "{0,0}", false, "{8,8}"),
+                           "Menu.png"));
+    assets.writeSolid("h/Hud.png", 16, 16, 0xff000000);
+    assets.writeText(
+        "h/Hud.plist",
+        sheet(sheetEntry("shared.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}"), "Hud.png"));
+    auto& frames = engine::SpriteFrameCache::shared();
+    auto& textures = engine::TextureCache::shared();
+    ASSERT_EQ(frames.addSpriteFrames("m/Menu.plist"), 2);
+    ASSERT_EQ(frames.addSpriteFrames("h/Hud.plist"), 1);  // takes the shared name over
+    engine::SpriteFramePtr handedOut = frames.frameByName("menu.png");
+
+    EXPECT_EQ(frames.removeSpriteFrames("m/Menu.plist"), 1);
+    EXPECT_EQ(frames.frameByName("menu.png"), nullptr);
+    ASSERT_NE(frames.frameByName("shared.png"), nullptr);
+    EXPECT_EQ(frames.frameByName("shared.png")->texture, textures.find("h/Hud.png"));
+    EXPECT_EQ(handedOut->width, 8);  // still whole, and still holding its texture
+    EXPECT_EQ(textures.removeUnusedTextures(), 0u);
+    handedOut.reset();
+    EXPECT_EQ(textures.removeUnusedTextures(), 1u);
+    EXPECT_EQ(textures.find("m/Menu.png"), nullptr);
+    EXPECT_NE(textures.find("h/Hud.png"), nullptr);
+    // Removing it again, or a sheet never added, does nothing.
+    EXPECT_EQ(frames.removeSpriteFrames("m/Menu.plist"), 0);
+    EXPECT_EQ(frames.removeSpriteFrames("x/Never.plist"), 0);
+
+    // Added again, the sheet reads its texture anew; the name the other sheet holds is its own
+    // again, as with any sheet added later.
+    ASSERT_EQ(frames.addSpriteFrames("m/Menu.plist"), 2);
+    EXPECT_NE(frames.frameByName("menu.png"), nullptr);
+    EXPECT_EQ(frames.frameByName("shared.png")->texture, textures.find("m/Menu.png"));
+    EXPECT_EQ(frames.removeSpriteFrames("m/Menu.plist"), 2);
+    EXPECT_EQ(frames.size(), 0u);
+    EXPECT_EQ(frames.removeSpriteFrames("h/Hud.plist"), 0);  // its one frame was taken over
 }
 
 TEST_F(Resources, MissingNamesAreQuietAndRemovingThemIsHarmless) {

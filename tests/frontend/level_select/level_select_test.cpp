@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "battle/game_layer.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/sprites/sprite.h"
+#include "engine/support/log_capture.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend/level_scene.h"
@@ -18,6 +22,7 @@
 #include "store/db_util.h"
 #include "store/every_day_statistic_bean.h"
 #include "support/game_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -216,6 +221,35 @@ TEST_F(LevelSelectTest, DraggingFarNeverReachesAnEnd) {
             EXPECT_GE(offset, -(kListHeight - kViewHeight));
         }
     }
+}
+
+// Without its sheet the screen has no pictures and a list of no height: it is shown, says why,
+// and takes drags and taps without end.
+TEST_F(LevelSelectTest, AMissingSheetLeavesAListWithoutPicturesThatStillScrolls) {
+    namespace fs = std::filesystem;
+    TempFolder assets;  // every asset but the level selection's sheet
+    const fs::path built = engine::FileUtils::assetRoot();
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() != "level") {
+            fs::create_symlink(entry.path(), fs::path(assets.path()) / entry.path().filename());
+        }
+    }
+    fs::create_directory(assets.file("level"));
+    for (const char* file : {"Level_0.plist", "Level_0.png"}) {
+        fs::create_symlink(built / "level" / file, fs::path(assets.file("level")) / file);
+    }
+    engine::FileUtils::setAssetRoot(assets.path());
+    engine::SpriteFrameCache::shared().removeSpriteFrames("level/LevelSelect.plist");
+    engine::testing::LogCapture log;
+
+    open();
+    drag({240, 300}, {240, 500}, 10);
+    advanceFrames(30);
+    tap({240, 684});
+    advanceFrames();
+    EXPECT_TRUE(showing<LevelSelect>());
+    EXPECT_EQ(list()->container()->contentSize().height, 0);
+    EXPECT_GE(log.count(engine::LogLevel::Warn), 1);
 }
 
 TEST_F(LevelSelectTest, BackReturnsToTheMainMenu) {
