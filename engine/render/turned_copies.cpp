@@ -19,9 +19,11 @@ constexpr std::int64_t kMostMadePixelsAFrame = 128 * 1024;
 // Source rectangles read back are kept for a second after their last use (reading one back
 // costs about as much as drawing it: a background stretched only in some frames, or an
 // animation coming round again, would otherwise be read back again and again), up to this
-// many pixels, the least recently used let go first.
+// many pixels, the least recently used let go first: a few of the largest frames (the
+// backgrounds, the largest, are drawn from their own pixels and never read back), which a
+// battle's busiest frames need no more of.
 constexpr long kSourceFrames = 60;
-constexpr std::int64_t kMostSourcePixels = 768 * 1024;
+constexpr std::int64_t kMostSourcePixels = 256 * 1024;
 // Copies being made at once, in pixels (one larger than this is made alone).
 constexpr std::int64_t kMostPendingPixels = 512 * 1024;
 
