@@ -15,13 +15,15 @@
 namespace engine {
 namespace {
 
-// Two of the largest pictures, and never less than a small batch that may all go at once.
+// The largest picture, and never less than a small batch that may all go at once: the largest
+// is then decoded and handed over alone, the only time it is held twice, before the others
+// are decoded at all.
 std::optional<size_t> waveBudget(const std::vector<size_t>& bytes) {
     constexpr size_t kSmallBatch = size_t{8} << 20;
     if (bytes.empty()) {
         return std::nullopt;
     }
-    return std::max(2 * *std::max_element(bytes.begin(), bytes.end()), kSmallBatch);
+    return std::max(*std::max_element(bytes.begin(), bytes.end()), kSmallBatch);
 }
 
 // SDL shares one record per pixel format among all its surfaces, counted under a spin lock of

@@ -16,8 +16,8 @@ namespace engine {
 // this returns.
 //
 // `inWaves`, for pictures that the hand-over passes to a renderer (which keeps a copy of its
-// own): the largest first, in waves of at most two of the largest (see DecodeSchedule), so that
-// the decoded pixels and the renderer's copies overlap by about one large picture.
+// own): the largest first, in waves of at most the largest (see DecodeSchedule), so that the
+// decoded pixels and the renderer's copies overlap by at most one large picture.
 using HandOver =
     std::function<void(size_t index, std::unique_ptr<Texture> texture, const std::string& error)>;
 void decodeSideBySide(const std::vector<std::string>& fullPaths, bool inWaves,

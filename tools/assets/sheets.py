@@ -8,7 +8,9 @@ as the untrimmed one. The planes' frames are mostly empty air around the plane, 
 takes a third of the memory. Frames that would save less stay whole: a trimmed frame drawn
 stretched or turned is drawn from an untrimmed copy made for it, which a small saving does not
 pay for. Nothing is stored rotated. The packer is a bottom-left skyline packer, which fills a
-2048-wide texture well with the mix of large pages and small icons the sheets hold.
+sheet well with the mix of large pages and small icons the sheets hold; the sheet's width is
+the one that packs into the fewest pixels (not a power of two: every renderer the game uses
+takes any size).
 
 The texture is written as PNG with every row unfiltered and zlib at level 3: the game's decoder
 spends its time inflating and undoing row filters, and this pair decodes fastest here (measured
@@ -25,6 +27,7 @@ from PIL import Image
 
 PADDING = 2
 MAX_SIDE = 2048
+WIDTH_STEP = 8
 # A frame is stored trimmed when its visible box is at most this share of its pixels.
 TRIM_WHEN_BOX_AT_MOST = 0.75
 
@@ -77,18 +80,18 @@ def _skyline_pack(sizes, width):
 
 
 def pack(sizes):
-    """Chooses the narrowest power-of-two width that keeps the texture no taller than it is wide
-    (and at most MAX_SIDE where that is possible)."""
-    total = sum((w + PADDING) * (h + PADDING) for w, h in sizes)
+    """Chooses the sheet width (any, in steps of WIDTH_STEP, up to MAX_SIDE either way) whose
+    packing takes the fewest pixels: every pixel of a sheet is held in memory while the game
+    runs, transparent or not."""
     widest = max(w for w, _ in sizes) + PADDING
-    width = 64
-    while width < widest or width * width < total:
-        width *= 2
-    while True:
+    best = None
+    for width in range(max(WIDTH_STEP, widest), MAX_SIDE + 1, WIDTH_STEP):
         placed, height = _skyline_pack(sizes, width)
-        if height <= width or width >= MAX_SIDE:
-            return placed, width, height
-        width *= 2
+        if height <= MAX_SIDE and (best is None or width * height < best[1] * best[2]):
+            best = (placed, width, height)
+    if best is None:
+        raise ValueError("the frames do not fit a %d x %d sheet" % (MAX_SIDE, MAX_SIDE))
+    return best
 
 
 ZLIB_LEVEL = 3
