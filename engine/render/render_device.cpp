@@ -188,6 +188,10 @@ void RenderDevice::drawQuad(const Texture& texture, const Quad& quad, Rgba colou
     if (clipToOutput_ && !mayLand(4, [&](int i) { return Point{quad.x[i], quad.y[i]}; })) {
         return;
     }
+    handOver(texture, quad, colour);
+}
+
+void RenderDevice::handOver(const Texture& texture, const Quad& quad, Rgba colour) {
     if (path_ == Path::Copies && copyRectangle(texture, quad, colour)) {
         return;
     }
@@ -238,8 +242,7 @@ bool RenderDevice::drawUntrimmed(const Texture& texture, const Quad& quad, const
         inWhole.v[corner] -= static_cast<float>(part.y - part.top);
     }
     ++stats_.untrimmedPictures;
-    drawQuad(*whole, inWhole, colour);
-    --stats_.quads;  // counted by the caller
+    handOver(*whole, inWhole, colour);
     return true;
 }
 

@@ -104,6 +104,8 @@ public:
 private:
     void switchTo(const Texture* texture);
     void pushVertex(float designX, float designY, float u, float v, Rgba colour);
+    // A counted picture that may land: copied where it can be, else collected as geometry.
+    void handOver(const Texture& texture, const Quad& quad, Rgba colour);
     // `part`: the quad is a trimmed picture's untrimmed one (see drawTrimmedQuad); false, with
     // nothing drawn, where it cannot be drawn exactly that way.
     bool copyRectangle(const Texture& texture, const Quad& quad, Rgba colour,
