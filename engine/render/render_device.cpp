@@ -360,17 +360,9 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
         PixelBox from{source.x, source.y, source.w, source.h};
         PixelBox to{static_cast<int>(target.x), static_cast<int>(target.y),
                     static_cast<int>(target.w), static_cast<int>(target.h)};
-        if (part && to.width == from.width && to.height == from.height) {
-            // Pixel for pixel, a trimmed picture is its stored part where that lies in it.
-            const int left = std::max(from.x, storedBox.x);
-            const int top = std::max(from.y, storedBox.y);
-            const int right = std::min(from.x + from.width, storedBox.x + storedBox.width);
-            const int bottom = std::min(from.y + from.height, storedBox.y + storedBox.height);
-            if (right <= left || bottom <= top) {
-                return true;
-            }
-            to = PixelBox{to.x + left - from.x, to.y + top - from.y, right - left, bottom - top};
-            from = PixelBox{left, top, right - left, bottom - top};
+        const bool unstretched = to.width == from.width && to.height == from.height;
+        // A copy at whole pixels, cut to the visible box where clipping is on.
+        auto copyPlain = [&](PixelBox from, PixelBox to) {
             if (!clipToOutput_ || cutToVisible(from, to)) {
                 const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
                 const SDL_Rect cutTarget{to.x, to.y, to.width, to.height};
@@ -378,6 +370,10 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
                 ++stats_.rendererCalls;
             }
             return true;
+        };
+        if (part && unstretched) {
+            // Pixel for pixel, a trimmed picture is its stored part where that lies in it.
+            return !cutTo(storedBox, to, from) || copyPlain(from, to);
         }
         if (part) {
             return drawUntrimmed(texture, quad, *part, colour);
@@ -385,14 +381,8 @@ bool RenderDevice::copyRectangle(const Texture& texture, const Quad& quad, Rgba 
         if (software_ && copiedAsIs(texture, colour)) {
             SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
         }
-        if (clipToOutput_ && software_ && to.width == from.width && to.height == from.height) {
-            if (cutToVisible(from, to)) {
-                const SDL_Rect cutSource{from.x, from.y, from.width, from.height};
-                const SDL_Rect cutTarget{to.x, to.y, to.width, to.height};
-                SDL_RenderCopy(output_->renderer, upload, &cutSource, &cutTarget);
-                ++stats_.rendererCalls;
-            }
-            return true;
+        if (clipToOutput_ && software_ && unstretched) {
+            return copyPlain(from, to);
         }
         SDL_RenderCopyF(output_->renderer, upload, &source, &target);
     } else if (part) {
@@ -719,7 +709,10 @@ RenderDevice::PixelBox RenderDevice::visibleBox() const {
 }
 
 bool RenderDevice::cutToVisible(PixelBox& source, PixelBox& target) const {
-    const PixelBox box = visibleBox();
+    return cutTo(visibleBox(), source, target);
+}
+
+bool RenderDevice::cutTo(const PixelBox& box, PixelBox& source, PixelBox& target) {
     const int cutLeft = std::max(0, box.x - target.x);
     const int cutTop = std::max(0, box.y - target.y);
     const int cutRight = std::max(0, target.x + target.width - (box.x + box.width));

@@ -145,6 +145,9 @@ private:
                      bool blendAsStretch, const PixelBox* stored);
     // A plain, unstretched copy cut to the visible box; false when nothing of it is left.
     bool cutToVisible(PixelBox& source, PixelBox& target) const;
+    // The same for any box: `target` cut to the part inside `box`, `source` cut alike (an
+    // unstretched copy's other side); false when nothing of it is left.
+    static bool cutTo(const PixelBox& box, PixelBox& source, PixelBox& target);
 
     std::unique_ptr<Output> output_;
     Path path_;
